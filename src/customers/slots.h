@@ -1,0 +1,46 @@
+#pragma once
+
+// The thirteen person slots: arrival, walking frames, the step machinery and
+// the shop door. The per-slot scripts build on these.
+
+#include "state/game.h"
+
+namespace hibari {
+
+inline constexpr int kFreeX = 56;
+inline constexpr int kFreeY = -32;
+inline constexpr int kSpawnX = 56;
+inline constexpr int kSpawnY = -30;
+
+// Facing row of the sprite sheet for direction 1..4 (index 0 unused).
+inline constexpr int kFacingRow[5] = {0, 64, 96, 0, 32};
+
+inline constexpr int cleanerSlot(int floor) { return floor == 1 ? 7 : 8; }
+inline constexpr bool isFloor1CustomerSlot(int k) { return k >= 1 && k <= 6; }
+inline constexpr bool isCleanerSlot(int k) { return k == 7 || k == 8; }
+inline constexpr bool isFloor2CustomerSlot(int k) { return k >= 9 && k <= 13; }
+
+// Step 7 of the main tick: at most one customer enters, chosen by randomDraw.
+void spawnCustomers(Game& g);
+// Puts a cleaner into its slot, as the policy and the clean command do.
+void startCleaningVisit(GameState& s, int slot);
+// Step 11: walking frames of all thirteen slots.
+void animateWalkFrames(GameState& s);
+// Step 12: the scripts in slot order 1, 4, 2, 3, 5, 6, 7 … 13.
+void runCustomerScripts(Game& g);
+
+// One step in the current direction: walkStep, or the slot's own stepSize.
+void stepCustomer(GameState& s, int k, int step);
+// Ends the visit; route, frame and person fields keep their values.
+void freeCustomer(GameState& s, int k);
+
+// Sprite cells: standing (column 0) or any column, in facing row `row`.
+void setCell(Customer& c, int column, int row);
+
+// The door commands. Shut leaves a door that shows open as it is.
+void doorHalf(GameState& s);
+void doorOpen(GameState& s);
+void doorShut(GameState& s);
+void doorMask(GameState& s);
+
+}  // namespace hibari

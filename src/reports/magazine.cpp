@@ -1,0 +1,7 @@
+#include "reports/magazine.h"
+
+namespace hibari {
+
+void magazineTriggers(Game&) {}
+
+}  // namespace hibari

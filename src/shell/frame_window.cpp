@@ -1,0 +1,208 @@
+#include "shell/frame_window.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+#include "sim/main_tick.h"
+#include "state/game.h"
+#include "state/startup.h"
+
+namespace hibari {
+
+namespace {
+
+constexpr int twips(int t) { return t / 15; }  // 15 twips to a pixel
+
+struct ChildPlace {
+  Window window;
+  const char* name;
+  const char* caption;
+  int left, top, width, height;  // twips
+};
+
+constexpr ChildPlace kChildren[] = {
+    {Window::Form1, "Form1", "メイン", 0, 0, 5000, 3600},
+    {Window::Form2, "Form2", "情報", 0, 3600, 5000, 1065},
+    {Window::Form8, "Form8", "ツール", 5000, 0, 1560, 2295},
+};
+
+}  // namespace
+
+void FrameArea::setPicture(const QImage& picture) {
+  picture_ = picture;
+  viewport()->update();
+}
+
+void FrameArea::paintEvent(QPaintEvent* event) {
+  QMdiArea::paintEvent(event);
+  if (picture_.isNull()) return;
+  QPainter p(viewport());
+  p.drawImage(0, 0, picture_);
+}
+
+FrameWindow::FrameWindow() : area_(new FrameArea(this)) {
+  setObjectName("MDIForm1");
+  setWindowTitle(QString::fromUtf8("The ヒバリ堂 弐"));
+  setCentralWidget(area_);
+  buildMenus();
+  resize(twips(7635), twips(6300));
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect r = screen->availableGeometry();
+    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+  }
+}
+
+void FrameWindow::attach(Game& game) { game_ = &game; }
+
+QAction* FrameWindow::addItem(QMenu* menu, const char* name, const QString& caption, Menu id) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(name);
+  if (id != Menu::Count) actions_[static_cast<int>(id)] = a;
+  return a;
+}
+
+void FrameWindow::buildMenus() {
+  QMenuBar* bar = menuBar();
+  auto topMenu = [&](const char* name, const QString& caption, Menu id = Menu::Count) {
+    QMenu* m = bar->addMenu(caption);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    if (id != Menu::Count) actions_[static_cast<int>(id)] = m->menuAction();
+    return m;
+  };
+  auto run = [this](auto rule) {
+    return [this, rule] {
+      if (game_) rule(*game_);
+    };
+  };
+
+  QMenu* koudou = topMenu("KOUDOU", "メニュー(&M)");
+  connect(addItem(koudou, "NEW", "はじめから(&N)", Menu::NEW), &QAction::triggered, this,
+          run([](Game& g) { newGame(g); }));
+  addItem(koudou, "SAVE", "記録(&S)", Menu::SAVE);
+  addItem(koudou, "LOAD", "読み込み(&L)", Menu::LOAD);
+  koudou->addSeparator()->setObjectName("minasu");
+  connect(addItem(koudou, "ENDg", "終了(&E)", Menu::ENDg), &QAction::triggered, this,
+          run([](Game& g) { requestExit(g); }));
+
+  QMenu* menu = topMenu("MENU", "行動(&K)", Menu::MENU);
+  for (auto [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"TUIKA", "本棚の追加(&H)"},
+           {"SOUZI", "掃除させる(&C)"},
+           {"ARUBAITO", "アルバイトを募集(&A)"},
+           {"ASETUP", "アルバイト設定(&S)"},
+           {"YAME", "アルバイト解雇(&Y)"},
+           {"IKEN", "意見を聞く(&H)"},
+           {"SENDEN", "宣伝する(&S)"},
+           {"HI11", "放火する(&H)"},
+           {"YOBU", "消防車を呼ぶ(&Y)"},
+           {"KARIRU2KAI", "２階を借りる(&K)"},
+           {"KASAI", "火災保険に入る(&K)"},
+           {"KAU1kai", "１階を買い取る(&I)"},
+           {"nikaiwoka", "２階を買い取る(&I)"}})
+    addItem(menu, name, QString::fromUtf8(caption));
+
+  QMenu* zyou = topMenu("ZYOU", "情報(&Z)", Menu::ZYOU);
+  addItem(zyou, "URIAGEg", "売り上げ詳細(&U)");
+  addItem(zyou, "GURAFU", "売り上げグラフ(&G)");
+
+  QMenu* window = topMenu("WINDOW", "ウインドウ(&W)", Menu::WINDOW);
+  for (auto [name, caption, w] : std::initializer_list<std::tuple<const char*, const char*, Window>>{
+           {"main", "メイン(&M)", Window::Form1},
+           {"TOoL", "ツール(&T)", Window::Form8},
+           {"information", "情報(&I)", Window::Form2}})
+    connect(addItem(window, name, QString::fromUtf8(caption)), &QAction::triggered, this,
+            run([w](Game& g) { showWindow(g, w); }));
+
+  QMenu* setup = topMenu("SETUP111", "設定(&S)", Menu::SETUP111);
+  QMenu* sound = setup->addMenu("効果音(&K)");
+  sound->menuAction()->setObjectName("ON");
+  QMenu* wall = setup->addMenu("壁紙(&K)");
+  wall->menuAction()->setObjectName("KABE");
+  QMenu* speed = setup->addMenu("スピード(&S)");
+  speed->menuAction()->setObjectName("speedd");
+  auto checkable = [&](QMenu* m, const char* name, const char* caption, Menu id) {
+    QAction* a = addItem(m, name, QString::fromUtf8(caption), id);
+    a->setCheckable(true);
+    return a;
+  };
+  connect(checkable(sound, "ARI", "あり(&Y)", Menu::ARI), &QAction::triggered, this,
+          run([](Game& g) { chooseSound(g, true); }));
+  connect(checkable(sound, "NASI", "なし(&N)", Menu::NASI), &QAction::triggered, this,
+          run([](Game& g) { chooseSound(g, false); }));
+  connect(checkable(wall, "HYO", "表示(&H)", Menu::HYO), &QAction::triggered, this,
+          run([](Game& g) { chooseWallpaper(g, true); }));
+  connect(checkable(wall, "NOH", "非表示(&N)", Menu::NOH), &QAction::triggered, this,
+          run([](Game& g) { chooseWallpaper(g, false); }));
+  int setting = 1;
+  for (auto [name, caption, id] : std::initializer_list<std::tuple<const char*, const char*, Menu>>{
+           {"KOUSOKU", "超高速(&K)", Menu::KOUSOKU},
+           {"fast", "はやい(&F)", Menu::fast},
+           {"midi", "ふつう(&M)", Menu::midi},
+           {"osoii", "おそい(&O)", Menu::osoii},
+           {"stopp", "停止(&S)", Menu::stopp}}) {
+    connect(checkable(speed, name, caption, id), &QAction::triggered, this,
+            run([setting](Game& g) { chooseSpeed(g, setting); }));
+    ++setting;
+  }
+
+  QMenu* help = topMenu("HELPb", "ヘルプ(&H)", Menu::HELPb);
+  addItem(help, "ASOBU", "遊びかた(&A)");
+  addItem(help, "version", "バージョン(&V)");
+}
+
+QWidget* FrameWindow::createChild(Window w) {
+  for (const ChildPlace& c : kChildren) {
+    if (c.window != w) continue;
+    auto* content = new QLabel;
+    content->setObjectName(c.name);
+    auto* sub = area_->addSubWindow(content);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(QString::fromUtf8(c.caption));
+    sub->setGeometry(twips(c.left), twips(c.top), twips(c.width), twips(c.height));
+    children_[static_cast<int>(w)] = sub;
+    connect(sub, &QObject::destroyed, this, [this, w] {
+      children_[static_cast<int>(w)] = nullptr;
+      if (game_ && !closing_) game_->ui.windowOpen[static_cast<int>(w)] = false;
+    });
+    return sub;
+  }
+  return nullptr;
+}
+
+void FrameWindow::showChild(Window w) {
+  QMdiSubWindow* sub = children_[static_cast<int>(w)];
+  if (!sub && !createChild(w)) return;
+  sub = children_[static_cast<int>(w)];
+  sub->show();
+  sub->raise();
+}
+
+void FrameWindow::closeChild(Window w) {
+  if (QMdiSubWindow* sub = children_[static_cast<int>(w)]) sub->close();
+}
+
+void FrameWindow::setBackgroundShown(bool shown) {
+  QImage picture;
+  if (shown) picture.load(QDir(QCoreApplication::applicationDirPath()).filePath("Title1.rle"));
+  area_->setPicture(picture);
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+  if (closing_ || !game_) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  requestExit(*game_);
+}
+
+}  // namespace hibari

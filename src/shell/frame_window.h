@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <array>
+
+#include "platform/platform.h"
+
+class QAction;
+class QMdiSubWindow;
+
+namespace hibari {
+
+struct Game;
+
+// The frame's client area: draws the background picture once at the top-left,
+// unscaled, beneath the child windows.
+class FrameArea : public QMdiArea {
+  Q_OBJECT
+ public:
+  using QMdiArea::QMdiArea;
+  void setPicture(const QImage& picture);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+// MDIForm1: the menu bar and the child windows of the game.
+class FrameWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  FrameWindow();
+  void attach(Game& game);
+
+  QAction* action(Menu m) const { return actions_[static_cast<int>(m)]; }
+  void showChild(Window w);
+  void closeChild(Window w);
+  void setBackgroundShown(bool shown);
+  void allowClose() { closing_ = true; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QAction* addItem(QMenu* menu, const char* name, const QString& caption, Menu id = Menu::Count);
+  void buildMenus();
+  QWidget* createChild(Window w);
+
+  Game* game_ = nullptr;
+  FrameArea* area_;
+  std::array<QAction*, static_cast<int>(Menu::Count)> actions_{};
+  std::array<QMdiSubWindow*, static_cast<int>(Window::Count)> children_{};
+  bool closing_ = false;
+};
+
+}  // namespace hibari

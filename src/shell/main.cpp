@@ -1,0 +1,33 @@
+// hibari2: the game.
+
+#include <QApplication>
+#include <QFont>
+
+#include "platform/platform.h"
+#include "shell/frame_window.h"
+#include "shell/qt_platform.h"
+#include "sim/main_tick.h"
+#include "state/game.h"
+#include "state/startup.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // The game's texts are set in these two Japanese faces; IPA's fonts serve them.
+  for (const char* name : {"ＭＳ ゴシック", "MS Gothic"})
+    QFont::insertSubstitution(QString::fromUtf8(name), "IPAGothic");
+  for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic"})
+    QFont::insertSubstitution(QString::fromUtf8(name), "IPAPGothic");
+
+  hibari::FrameWindow frame;
+  hibari::QtPlatform platform(frame);
+  hibari::Game game(platform);
+  frame.attach(game);
+
+  QObject::connect(&platform.mainTimer, &QTimer::timeout, [&game] { hibari::mainTick(game); });
+  QObject::connect(&platform.captionTimer, &QTimer::timeout,
+                   [&game] { hibari::captionTick(game); });
+
+  hibari::startUp(game);
+  frame.show();
+  return app.exec();
+}

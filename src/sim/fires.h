@@ -1,0 +1,20 @@
+#pragma once
+
+#include "state/game.h"
+
+namespace hibari {
+
+inline constexpr int kFireDrawRange = 30000;
+inline constexpr int kTicksPerFireStage = 40;
+inline constexpr int kFinalFireStage[kFloorCount + 1] = {0, 25, 27};
+inline constexpr Money kFireInsurancePayout = 500000;
+
+// Step 9 of the main tick: the fire draw, then outbreak, burning and burn-out
+// of floor 1, then of floor 2.
+void fireStep(Game& g);
+
+// Sets floor f burning from its current shelves: the state an outbreak (or
+// arson) enters. Shows no message.
+void igniteFloor(GameState& s, int f);
+
+}  // namespace hibari

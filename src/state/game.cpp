@@ -1,0 +1,118 @@
+#include "state/game.h"
+
+namespace hibari {
+
+void enableMenu(Game& g, Menu m, bool enabled) {
+  g.ui.menuEnabled[static_cast<int>(m)] = enabled;
+  g.platform.setMenuEnabled(m, enabled);
+}
+
+void checkMenu(Game& g, Menu m, bool checked) {
+  g.ui.menuChecked[static_cast<int>(m)] = checked;
+  g.platform.setMenuChecked(m, checked);
+}
+
+namespace {
+
+// The store view's Load: its start values and its clock.
+void createStoreView(Game& g) {
+  g.ui.windowOpen[static_cast<int>(Window::Form1)] = true;
+  g.s.customers[1].x = 72;
+  g.s.customers[1].y = -32;
+  g.s.bankruptBannerX = 0;
+  g.s.bankruptBannerY = -150;
+  g.s.doorPicture = DoorPicture::Closed;
+  g.s.doorMaskShown = true;
+  g.ui.mainTickOn = true;
+  g.ui.mainTickIntervalMs = kStoreViewStartIntervalMs;
+  g.platform.showWindow(Window::Form1);
+  g.platform.setMainTickInterval(kStoreViewStartIntervalMs);
+  g.platform.setMainTickOn(true);
+}
+
+void ensureStoreView(Game& g) {
+  if (!g.ui.open(Window::Form1)) createStoreView(g);
+}
+
+}  // namespace
+
+void setMainTickOn(Game& g, bool on) {
+  ensureStoreView(g);
+  g.ui.mainTickOn = on;
+  g.platform.setMainTickOn(on);
+}
+
+void setMainTickInterval(Game& g, int ms) {
+  ensureStoreView(g);
+  g.ui.mainTickIntervalMs = ms;
+  g.platform.setMainTickInterval(ms);
+}
+
+void setCaptionTimerOn(Game& g, bool on) {
+  g.ui.captionTimerOn = on;
+  g.platform.setCaptionTimerOn(on);
+}
+
+void setBackgroundPicture(Game& g, bool shown) {
+  g.ui.backgroundShown = shown;
+  g.platform.setBackgroundPicture(shown);
+}
+
+void showWindow(Game& g, Window w) {
+  if (w == Window::Form1 && !g.ui.open(w)) {
+    createStoreView(g);
+    return;
+  }
+  g.ui.windowOpen[static_cast<int>(w)] = true;
+  g.platform.showWindow(w);
+}
+
+void closeWindow(Game& g, Window w) {
+  g.ui.windowOpen[static_cast<int>(w)] = false;
+  g.platform.closeWindow(w);
+}
+
+void runModal(Game& g, Window w) {
+  g.ui.windowOpen[static_cast<int>(w)] = true;
+  g.platform.runModal(w);
+  g.ui.windowOpen[static_cast<int>(w)] = false;
+}
+
+void applySpeed(Game& g, int speedSetting) {
+  static constexpr Menu kItems[6] = {Menu::Count, Menu::KOUSOKU, Menu::fast,
+                                     Menu::midi,  Menu::osoii,   Menu::stopp};
+  if (speedSetting < 1 || speedSetting > 5) return;
+  for (int i = 1; i <= 5; ++i) checkMenu(g, kItems[i], i == speedSetting);
+  setMainTickInterval(g, kSpeedIntervalsMs[speedSetting]);
+}
+
+void chooseSpeed(Game& g, int speedSetting) {
+  if (speedSetting < 1 || speedSetting > 5) return;
+  applySpeed(g, speedSetting);
+  g.s.speedSetting = speedSetting;
+}
+
+void chooseSound(Game& g, bool on) {
+  checkMenu(g, Menu::ARI, on);
+  checkMenu(g, Menu::NASI, !on);
+}
+
+void chooseWallpaper(Game& g, bool shown) {
+  checkMenu(g, Menu::HYO, shown);
+  checkMenu(g, Menu::NOH, !shown);
+  setBackgroundPicture(g, shown);
+}
+
+bool soundOn(const Game& g) { return g.ui.checked(Menu::ARI); }
+
+void playGold(Game& g) {
+  if (soundOn(g)) g.platform.playSound(Sound::Gold);
+}
+
+void disableGameMenus(Game& g) {
+  for (Menu m : {Menu::MENU, Menu::ZYOU, Menu::WINDOW, Menu::SETUP111, Menu::SAVE, Menu::NEW,
+                 Menu::LOAD})
+    enableMenu(g, m, false);
+}
+
+}  // namespace hibari

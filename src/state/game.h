@@ -1,0 +1,81 @@
+#pragma once
+
+// The running program as the rules see it: the game record, the state of the
+// menus and clocks that rules read or change, the random source and the
+// platform boundary. Every rule is a function taking a Game&.
+
+#include <array>
+
+#include "platform/platform.h"
+#include "state/game_state.h"
+#include "state/random.h"
+
+namespace hibari {
+
+inline constexpr int kTicksPerWeek = 400;
+inline constexpr int kSpeedIntervalsMs[6] = {0, 1, 30, 100, 160, 0};  // by speedSetting 1..5
+inline constexpr int kStoreViewStartIntervalMs = 100;
+
+// Menu marks, clocks and open windows: what the shell shows, mirrored here so
+// rules and the headless runner can read it.
+struct UiState {
+  std::array<bool, static_cast<int>(Menu::Count)> menuEnabled{};
+  std::array<bool, static_cast<int>(Menu::Count)> menuChecked{};
+  std::array<bool, static_cast<int>(Window::Count)> windowOpen{};
+  bool mainTickOn = false;
+  int mainTickIntervalMs = kStoreViewStartIntervalMs;
+  bool captionTimerOn = false;
+  bool backgroundShown = false;
+  std::string caption = std::string(kAppTitle);
+
+  bool enabled(Menu m) const { return menuEnabled[static_cast<int>(m)]; }
+  bool checked(Menu m) const { return menuChecked[static_cast<int>(m)]; }
+  bool open(Window w) const { return windowOpen[static_cast<int>(w)]; }
+  // The main tick runs only while the store view exists, its switch is on and
+  // its interval is above 0.
+  bool mainTickRunning() const {
+    return open(Window::Form1) && mainTickOn && mainTickIntervalMs > 0;
+  }
+};
+
+struct Game {
+  explicit Game(Platform& p) : platform(p) {}
+
+  GameState s;
+  UiState ui;
+  Random rng;
+  Platform& platform;
+  bool inTick = false;  // a modal window opened inside the tick must not start another
+};
+
+// Menu and window effects: update the mirror and tell the platform.
+void enableMenu(Game& g, Menu m, bool enabled);
+void checkMenu(Game& g, Menu m, bool checked);
+void setMainTickOn(Game& g, bool on);
+void setMainTickInterval(Game& g, int ms);
+void setCaptionTimerOn(Game& g, bool on);
+void setBackgroundPicture(Game& g, bool shown);
+// Shows a modeless window, creating it if needed (creating the store view sets
+// its start values and starts its clock).
+void showWindow(Game& g, Window w);
+void closeWindow(Game& g, Window w);
+// Runs a modal window; returns when it has closed.
+void runModal(Game& g, Window w);
+
+// The speed menu: checks the item of setting 1..5, unchecks the others and sets
+// the main tick's interval. Any other value changes nothing.
+void applySpeed(Game& g, int speedSetting);
+// The settings menu: speed 1..5 (also stored in speedSetting), sound effects
+// on or off, wallpaper shown or hidden. Each checks its item and unchecks the rest.
+void chooseSpeed(Game& g, int speedSetting);
+void chooseSound(Game& g, bool on);
+void chooseWallpaper(Game& g, bool shown);
+
+// The game's sound effects obey the sound menu; the trial's does not.
+bool soundOn(const Game& g);
+void playGold(Game& g);
+
+// Disables every menu but 終了 and ヘルプ: the game is over.
+void disableGameMenus(Game& g);
+
+}  // namespace hibari

@@ -1,0 +1,157 @@
+#include "state/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless_platform.h"
+#include "support/fixture.h"
+
+namespace hibari {
+namespace {
+
+using testing::GameTest;
+
+TEST(StartUp, AssignsTheTitleScreenState) {
+  HeadlessPlatform p;
+  Game g(p);
+  startUp(g);
+  EXPECT_EQ(g.s.funds, kNoGameFunds);
+  EXPECT_EQ(g.s.year, 1);
+  EXPECT_EQ(g.s.month, 4);
+  EXPECT_EQ(g.s.week, 1);
+  EXPECT_EQ(g.s.speedSetting, 3);
+  EXPECT_EQ(g.s.walkStep, 4);
+  EXPECT_EQ(g.s.floors[1].buyPriceFactor, 1);
+  EXPECT_EQ(g.s.floors[2].buyPriceFactor, 0);
+  EXPECT_EQ(g.s.bankruptBannerY, -150);
+  EXPECT_FALSE(g.s.tickCount.isSet());
+  EXPECT_FALSE(g.s.monthBookNet.isSet());
+  EXPECT_TRUE(g.s.spare8_8.isSet());
+  // Spare items marked as mirrors of whole-game counters start at 0, the others unset.
+  EXPECT_TRUE(g.s.floors[2].spare[5].isSet());
+  EXPECT_FALSE(g.s.floors[2].spare[1].isSet());
+  EXPECT_FALSE(g.s.floors[1].spare[17].isSet());
+  EXPECT_TRUE(g.s.tailSpare[89][1].isSet());
+
+  for (Menu m : {Menu::MENU, Menu::ZYOU, Menu::WINDOW, Menu::SETUP111, Menu::SAVE})
+    EXPECT_FALSE(g.ui.enabled(m));
+  for (Menu m : {Menu::NEW, Menu::LOAD, Menu::ENDg, Menu::HELPb}) EXPECT_TRUE(g.ui.enabled(m));
+  for (Menu m : {Menu::ARI, Menu::NOH, Menu::midi}) EXPECT_TRUE(g.ui.checked(m));
+  EXPECT_TRUE(g.ui.backgroundShown);
+  EXPECT_FALSE(g.ui.mainTickRunning());
+  EXPECT_FALSE(g.ui.captionTimerOn);
+}
+
+TEST(StartUp, FirstNewGameAsksNothing) {
+  HeadlessPlatform p;
+  Game g(p);
+  startUp(g);
+  newGame(g);
+  EXPECT_EQ(p.count(HeadlessPlatform::Event::Question), 0);
+  EXPECT_EQ(g.s.funds, kNewGameFunds);
+  EXPECT_FALSE(g.ui.backgroundShown);
+  for (Window w : {Window::Form1, Window::Form2, Window::Form8}) EXPECT_TRUE(g.ui.open(w));
+  for (Menu m : {Menu::MENU, Menu::ZYOU, Menu::WINDOW, Menu::SETUP111, Menu::SAVE})
+    EXPECT_TRUE(g.ui.enabled(m));
+  EXPECT_TRUE(g.ui.captionTimerOn);
+  EXPECT_TRUE(g.ui.mainTickRunning());
+  EXPECT_EQ(g.ui.mainTickIntervalMs, 100);
+  // Creating the store view placed slot 1 and the banner.
+  EXPECT_EQ(g.s.customers[1].x, 72);
+  EXPECT_EQ(g.s.customers[1].y, -32);
+  EXPECT_EQ(g.s.bankruptBannerX, 0);
+}
+
+class NewGameTest : public GameTest {};
+
+TEST_F(NewGameTest, AnsweringNoChangesNothing) {
+  s.funds = 5;
+  s.fame = 40;
+  chooseWallpaper(g, true);
+  chooseSpeed(g, 5);
+  platform.answers = {false};
+  const GameState before = s;
+  newGame(g);
+  ASSERT_EQ(platform.texts(), std::vector<std::string>{"ゲームをはじめからしまか"});
+  const auto& q = platform.events.back().message;
+  EXPECT_EQ(q.title, "");
+  EXPECT_EQ(q.icon, Icon::None);
+  EXPECT_EQ(s.funds, before.funds);
+  EXPECT_EQ(s.fame, 40);
+  EXPECT_TRUE(g.ui.backgroundShown);
+  EXPECT_TRUE(g.ui.checked(Menu::stopp));
+}
+
+TEST_F(NewGameTest, YesRestartsWithDefaultsAndKeepsTheKeptFields) {
+  s.funds = 123;
+  s.tickCount = 250;
+  s.featureNewShopShown = 1;
+  s.magazineFeature = 5;
+  s.floors[1].shelfCount = 9;
+  s.floors[2].partTimer = 3;
+  s.regulars[4][2].visits = 7;
+  s.customers[3].regularIndex = 2;
+  chooseSpeed(g, 5);
+  chooseSound(g, false);
+  chooseWallpaper(g, true);
+  platform.answers = {true};
+  newGame(g);
+  EXPECT_EQ(s.funds, kNewGameFunds);
+  EXPECT_EQ(s.tickCount, 250);
+  EXPECT_EQ(s.featureNewShopShown, 1);
+  EXPECT_EQ(s.magazineFeature, 5);
+  EXPECT_EQ(s.floors[1].shelfCount, 0);
+  EXPECT_EQ(s.floors[2].partTimer, 0);
+  EXPECT_EQ(s.regulars[4][2].visits, 0);
+  EXPECT_EQ(s.customers[3].regularIndex, 0);
+  EXPECT_EQ(s.speedSetting, 3);
+  EXPECT_EQ(g.ui.mainTickIntervalMs, 100);
+  EXPECT_TRUE(g.ui.mainTickRunning());
+  // Exactly one item of each settings group is checked.
+  for (auto group : {std::vector<Menu>{Menu::ARI, Menu::NASI}, std::vector<Menu>{Menu::HYO, Menu::NOH},
+                     std::vector<Menu>{Menu::KOUSOKU, Menu::fast, Menu::midi, Menu::osoii,
+                                       Menu::stopp}}) {
+    int checked = 0;
+    for (Menu m : group) checked += g.ui.checked(m);
+    EXPECT_EQ(checked, 1);
+  }
+  EXPECT_TRUE(g.ui.checked(Menu::ARI));
+  EXPECT_TRUE(g.ui.checked(Menu::NOH));
+  EXPECT_TRUE(g.ui.checked(Menu::midi));
+  EXPECT_FALSE(g.ui.backgroundShown);
+}
+
+TEST_F(NewGameTest, FundsOfExactly800000CountAsNoGame) {
+  s.funds = kNoGameFunds;
+  s.fame = 30;
+  newGame(g);
+  EXPECT_EQ(platform.count(HeadlessPlatform::Event::Question), 0);
+  EXPECT_EQ(s.funds, kNewGameFunds);
+  EXPECT_EQ(s.fame, 0);
+}
+
+TEST_F(NewGameTest, ExitAsksAndEndsOnlyOnYes) {
+  platform.answers = {false, true};
+  requestExit(g);
+  EXPECT_FALSE(platform.exited);
+  const auto& q = platform.events.back().message;
+  EXPECT_EQ(q.text, "ゲームを終了します");
+  EXPECT_EQ(q.title, "終了");
+  requestExit(g);
+  EXPECT_TRUE(platform.exited);
+}
+
+TEST(Money, SpendAndEarnMoveAllFourTotals) {
+  GameState s;
+  s.funds = 100;
+  spend(s, 250);
+  EXPECT_EQ(s.funds, -150);
+  EXPECT_EQ(s.weekProfit, -250);
+  EXPECT_EQ(s.monthProfit, -250);
+  EXPECT_EQ(s.yearProfit, -250);
+  earn(s, 0.5);
+  EXPECT_EQ(s.funds, -149.5);
+  EXPECT_EQ(s.yearProfit, -249.5);
+}
+
+}  // namespace
+}  // namespace hibari
