@@ -1,0 +1,7 @@
+#include "customers/regulars.h"
+
+namespace hibari {
+
+void drawRegular(Game&, int) {}
+
+}  // namespace hibari

@@ -1,0 +1,7 @@
+#include "reports/information.h"
+
+namespace hibari {
+
+void refreshInfo(Game&) {}
+
+}  // namespace hibari

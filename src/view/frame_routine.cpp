@@ -1,0 +1,7 @@
+#include "view/frame_routine.h"
+
+namespace hibari {
+
+void frameRoutine(Game&) {}
+
+}  // namespace hibari
