@@ -36,11 +36,12 @@ enum class Window {
   Form11,  // advertising (modal)
   Form12,  // posters (modal)
   Form14,  // monthly detail sheet (modeless)
-  Form15,  // magazine advertisement (modal)
+  Form15,  // newspaper advertisement (modal)
   Form16,  // customer information window (modal)
-  Form17,  // newspaper advertisement (modal)
+  Form17,  // magazine advertisement (modal)
   Form18,  // television commercial (modal)
   Form19,  // how to play (modeless)
+  Form10,  // magazine article reader (modal)
   Count
 };
 

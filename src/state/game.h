@@ -28,6 +28,29 @@ struct UiState {
   bool backgroundShown = false;
   std::string caption = std::string(kAppTitle);
 
+  // Set once the game is over (bankruptcy or a guilty verdict): nothing may
+  // switch the main tick on again.
+  bool gameOver = false;
+  // The store view's frame timer (Timer5); only a guilty verdict stops it.
+  bool frameTimerOn = true;
+  // False while a milestone panel slides over the store view: frames are
+  // composed but not shown.
+  bool storeViewPresenting = true;
+  // After a guilty verdict the store view keeps the courtroom with the
+  // business-suspended banner.
+  bool suspendedBannerShown = false;
+  // Milestone panels SEN, GOSEN, ITIMAN ([1..3]): their timers (Timer6..8) and
+  // the panel's top edge in store-view pixels.
+  std::array<bool, 4> milestoneTimers{};
+  std::array<int, 4> milestonePanelTop{0, 10000, 10000, 10000};
+  // The magazine feature window's timer (Form9 Timer1).
+  bool form9TimerOn = false;
+  // What open command dialogs show, set when they load: Form5's offer set
+  // (0..2), Form12's poster design (1 or 2: Image1 or Image2), Form3's sentence.
+  int hireOfferSet = 0;
+  int posterDesign = 1;
+  std::string opinion;
+
   bool enabled(Menu m) const { return menuEnabled[static_cast<int>(m)]; }
   bool checked(Menu m) const { return menuChecked[static_cast<int>(m)]; }
   bool open(Window w) const { return windowOpen[static_cast<int>(w)]; }
