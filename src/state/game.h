@@ -76,6 +76,11 @@ void enableMenu(Game& g, Menu m, bool enabled);
 void checkMenu(Game& g, Menu m, bool checked);
 void setMainTickOn(Game& g, bool on);
 void setMainTickInterval(Game& g, int ms);
+// What a closing dialog does to restart the tick: nothing once the game is
+// over, so a window closed by the game-over sequence cannot revive the shop.
+inline void resumeMainTick(Game& g) {
+  if (!g.ui.gameOver) setMainTickOn(g, true);
+}
 void setCaptionTimerOn(Game& g, bool on);
 void setBackgroundPicture(Game& g, bool shown);
 // Shows a modeless window, creating it if needed (creating the store view sets

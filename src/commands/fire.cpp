@@ -1,0 +1,111 @@
+#include "commands/fire.h"
+
+#include "sim/fires.h"
+
+namespace hibari {
+
+namespace {
+
+constexpr const char* kJudge = "裁判官";
+
+void acquit(Game& g) {
+  g.platform.notify({"判決をいいわたします", kJudge});
+  g.platform.notify({"無罪", "判決"});
+  g.s.onTrial = 0;
+  resumeMainTick(g);
+}
+
+// A guilty verdict ends the game for good: no tick, no frame, only 終了 and
+// help remain; the store view keeps the courtroom with the closing banner.
+void convict(Game& g) {
+  g.platform.notify({"判決をいいわたします", kJudge});
+  g.platform.notify({"有罪", "判決"});
+  g.ui.gameOver = true;
+  setMainTickOn(g, false);
+  g.ui.frameTimerOn = false;
+  disableGameMenus(g);
+  for (Window w : {Window::Form2, Window::Form3, Window::Form4, Window::Form5, Window::Form6,
+                   Window::Form7, Window::Form8, Window::Form9, Window::Form10, Window::Form11,
+                   Window::Form12, Window::Form14, Window::Form15, Window::Form16, Window::Form17})
+    if (g.ui.open(w)) closeWindow(g, w);
+  g.ui.suspendedBannerShown = true;
+}
+
+}  // namespace
+
+void callFireBrigade(Game& g) {
+  GameState& s = g.s;
+  const int f = s.currentFloor;
+  FloorState& fl = s.floors[f];
+  if (fl.onFire == 0) {
+    g.platform.notify({"火事はおこっていません"});
+    return;
+  }
+  const char* question =
+      f == 1 ? "消防車を呼びます、５００万円です" : "消防車を呼びます、５００万円ですです";
+  if (!g.platform.ask({question, "消防車"})) return;
+  spend(s, kFireBrigadePrice);
+  s.monthOtherExpense += kFireBrigadePrice;
+  g.platform.notify({"火事は消えました"});
+  // The shelves that were already burning are lost.
+  fl.shelfCount = kFinalFireStage[f] - fl.fireStage;
+  fl.onFire = 0;
+  fl.fireStage = 0;
+  fl.fireTicks = 0;
+  s.fame += 2;
+  s.popularity -= 4;
+  fl.fireFeatureShown = 0;
+  if (s.fireInsured == 1) {
+    g.platform.notify({"保険に入っていたので４５０万円入りました"});
+    earn(s, kFireBrigadeInsurancePayout);
+    s.monthOtherIncome += kFireBrigadeInsurancePayout;
+  }
+}
+
+void commitArson(Game& g) {
+  GameState& s = g.s;
+  const int f = s.currentFloor;
+  FloorState& fl = s.floors[f];
+  if (fl.onFire == 1) {
+    g.platform.notify({"今火事がおこっています"});
+    return;
+  }
+  if (fl.shelfCount == 0) {
+    g.platform.notify({"本棚がありません"});
+    return;
+  }
+  if (!g.platform.ask({"自分の店を放火します。５０００円です。", "放火"})) return;
+  spend(s, kArsonPrice);
+  s.monthOtherExpense += kArsonPrice;
+  fl.onFire = 1;
+  // On floor 1 an arson fire starts one stage further on than a chance fire.
+  fl.fireStage = (f == 1 ? 26 : 27) - fl.shelfCount;
+  fl.dirt = 5;
+  fl.tooDirty = 1;
+  s.fame += 10;
+  s.popularity -= 6;
+  s.randomDraw = g.rng.draw(3);
+  if (s.randomDraw != 0) return;  // not found out: it burns like any fire
+
+  g.platform.notify({"放火がばれてしまいました"});
+  setMainTickOn(g, false);
+  s.arsonExposed = 1;
+  s.onTrial = 1;
+  fl.onFire = 0;
+  fl.fireStage = 0;
+  fl.fireTicks = 0;
+  runTrial(g);
+}
+
+void runTrial(Game& g) {
+  g.platform.notify({"これから裁判を始めます", kJudge});
+  bool guilty = g.platform.ask({"あなたは自分の店を放火したことを見とめますか", kJudge});
+  if (!guilty) guilty = g.rng.draw(3) == 0;
+  g.platform.playSound(Sound::Saiban);  // whatever the sound setting
+  if (guilty)
+    convict(g);
+  else
+    acquit(g);
+}
+
+}  // namespace hibari

@@ -1,0 +1,18 @@
+#include "commands/floors.h"
+
+namespace hibari {
+
+void goUp(Game& g) {
+  GameState& s = g.s;
+  if (s.floors[2].rented == 0 && s.floors[2].owned == 0) {
+    g.platform.notify({"２階は借りていません"});
+    return;
+  }
+  if (s.currentFloor != 2) s.currentFloor += 1;
+}
+
+void goDown(Game& g) {
+  if (g.s.currentFloor != 1) g.s.currentFloor -= 1;
+}
+
+}  // namespace hibari

@@ -1,0 +1,35 @@
+#include "commands/opinions.h"
+
+namespace hibari {
+
+std::string_view opinionSentence(const GameState& s) {
+  const FloorState& f1 = s.floors[1];
+  const int shelves = f1.shelfCount + s.floors[2].shelfCount;
+  // Every test that holds replaces the sentence, so later tests take precedence.
+  std::string_view sentence;
+  if (shelves == 0) sentence = "本棚がない、本棚をふやしてほしい。";
+  if (shelves >= 1) sentence = "本棚が少ない、もっと本棚をふやしてほしい。";
+  if (shelves >= 4) sentence = "もうちょっと本棚をふやしてほしい。";
+  if (shelves >= 10) sentence = "けっこう本棚があっていい。";
+  if (shelves >= 16) sentence = "かなり本棚があってうれしい。";
+  if (shelves >= 24) sentence = "本棚とてもたくさんあってすばらしい。";
+  if (f1.partTimer != 0 && f1.buyPriceFactor == 0.7)
+    sentence = "本を安い値段でしか買い取ってくれないからやだ。";
+  if (f1.dirt == 4) sentence = "部屋がけっこう汚れているのできれいにしてほしい。";
+  if (f1.tooDirty == 1) sentence = "部屋が汚れているから行きたくない。";
+  if (f1.onFire == 1 || s.floors[2].onFire == 1) sentence = "部屋が燃えてる。";
+  return sentence;
+}
+
+void askOpinions(Game& g) {
+  setMainTickOn(g, false);
+  g.ui.opinion = std::string(opinionSentence(g.s));
+  runModal(g, Window::Form3);
+  resumeMainTick(g);
+}
+
+void form3Close(Game& g) {
+  closeWindow(g, Window::Form3);
+}
+
+}  // namespace hibari
