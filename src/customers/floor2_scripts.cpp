@@ -1,8 +1,173 @@
+// Scripts of the cleaners (slots 7 and 8) and the second-floor customers
+// (slots 9..13). The walks themselves are the tables of floor2_routes.
+
+#include "customers/floor2_routes.h"
+#include "customers/regulars.h"
 #include "customers/scripts.h"
+#include "customers/slots.h"
+#include "customers/trade.h"
 
 namespace hibari {
 
-void runCleanerScript(Game&, int) {}
-void runFloor2Script(Game&, int) {}
+namespace {
+
+using namespace floor2;
+
+struct ScriptCall {
+  Game& g;
+  int k;
+  bool stairFromOwnStepSize;  // a stair step takes the slot's stepSize, else walkStep
+};
+
+void applyRule(const ScriptCall& call, const Rule& r) {
+  GameState& s = call.g.s;
+  Customer& c = s.customers[call.k];
+  switch (r.kind) {
+    case RuleKind::None:
+      break;
+    case RuleKind::Direction:
+      c.direction = r.a;
+      break;
+    case RuleKind::Stand:
+      setCell(c, 0, r.a);
+      c.direction = 0;
+      break;
+    case RuleKind::Cell:
+      setCell(c, r.a, r.b);
+      break;
+    case RuleKind::Stop:
+      c.direction = 0;
+      break;
+    case RuleKind::Shift:
+      c.x += 6;
+      c.y += 4;
+      break;
+    case RuleKind::StairStep: {
+      const int size = call.stairFromOwnStepSize ? c.stepSize.get() : s.walkStep;
+      c.x -= size;
+      c.y -= 2 * size;
+      break;
+    }
+    case RuleKind::MoveDown:
+      c.y += r.a;
+      break;
+    case RuleKind::StepSize:
+      c.stepSize = r.a;
+      break;
+    case RuleKind::Pay:
+      c.tradeRequest = 1;
+      break;
+    case RuleKind::ClearDirt:
+      s.floors[r.a].dirt = 0;
+      s.floors[r.a].tooDirty = 0;
+      break;
+    case RuleKind::CleaningFee:
+      spend(s, kCleaningFee);
+      s.floors[r.a].monthCleaning += kCleaningFee;
+      playGold(call.g);
+      break;
+    case RuleKind::NextRoute:
+      c.route += 1;
+      if (r.a != 0) c.scriptStep = r.a;
+      break;
+    case RuleKind::Finish:
+      freeCustomer(s, call.k);
+      c.route = 0;
+      c.stepSize = kCleanerWalkStep;
+      s.fame += 2;
+      if (r.a == 1) s.floors[1].dirtyWeeks = 0;
+      break;
+    case RuleKind::End:
+      freeCustomer(s, call.k);
+      break;
+    case RuleKind::DoorMask:
+      doorMask(s);
+      break;
+    case RuleKind::DoorHalf:
+      doorHalf(s);
+      break;
+    case RuleKind::DoorOpen:
+      doorOpen(s);
+      break;
+    case RuleKind::DoorShut:
+      doorShut(s);
+      break;
+  }
+}
+
+// Applies, in table order, every rule that covers the slot's current step.
+// The step is read afresh for each rule: a visit that ends frees the slot and
+// resets it to 0, and nothing of the table applies after that.
+void applyRules(const ScriptCall& call, std::span<const Rule> rules) {
+  const int& step = call.g.s.customers[call.k].scriptStep;
+  for (const Rule& r : rules)
+    if (r.from <= step && step <= r.to) applyRule(call, r);
+}
+
+// One block of a script: runs when the slot's route is `route` at the moment
+// it is tested, and begins by counting the step.
+void runBlock(const ScriptCall& call, int route, std::span<const Rule> rules) {
+  Customer& c = call.g.s.customers[call.k];
+  if (c.route != route) return;
+  c.scriptStep += 1;
+  applyRules(call, rules);
+}
+
+void setUpFloor2Visit(Game& g, int k, const Floor2Slot& slot) {
+  Customer& c = g.s.customers[k];
+  c.started = 1;
+  const int shelves = g.s.floors[2].shelfCount;
+  c.shelfRange = shelves >= kTripCount ? kTripCount : shelves;
+  const int d = g.rng.draw(c.shelfRange);
+  c.draw = d;
+  c.route = legARoute(floor2Trip(slot, d, shelves));
+  drawRegular(g, k);
+}
+
+}  // namespace
+
+void runFloor2Script(Game& g, int k) {
+  Customer& c = g.s.customers[k];
+  if (c.active != 1) return;
+  const Floor2Slot& slot = floor2Slot(k);
+  if (c.started == 0) setUpFloor2Visit(g, k, slot);
+
+  const ScriptCall call{g, k, slot.stairFromOwnStepSize};
+  // Blocks in the order A1, B1, A2, B2 … A16, B16, C: a leg that hands over
+  // to the next leg lets that leg run in the same call, one step further.
+  for (int j = 1; j <= kTripCount; ++j) {
+    runBlock(call, legARoute(j), legARules());
+    if (c.route == legBRoute(j)) {
+      c.scriptStep += 1;
+      applyRules(call, legBRules(j));
+      if (j == slot.extraStepResetTrip && c.route == legCRoute(j)) c.scriptStep = 114;
+    }
+  }
+  if (c.route >= legCRoute(1) && c.route <= legCRoute(kTripCount) && c.route % 3 == 0)
+    runBlock(call, c.route, legCRules());
+
+  applyRules(call, entryDoorRules());
+
+  if (c.tradeRequest == 1) {
+    sellBook(g, k);
+    c.tradeRequest = 0;  // a request lives for this one call
+  }
+  stepCustomer(g.s, k, g.s.walkStep);
+}
+
+void runCleanerScript(Game& g, int k) {
+  Customer& c = g.s.customers[k];
+  if (c.active != 1) return;
+  if (c.started == 0) {
+    drawRegular(g, k);
+    c.started = 1;
+  }
+  const ScriptCall call{g, k, true};
+  // Stages in order: one that hands over lets the next run in the same call.
+  for (int stage = 1; stage <= cleanerStageCount(k); ++stage)
+    runBlock(call, stage, cleanerStageRules(k, stage));
+  if (k == 8) applyRules(call, floor2CleanerDoorRules());
+  stepCustomer(g.s, k, c.stepSize);
+}
 
 }  // namespace hibari
