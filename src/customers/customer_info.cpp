@@ -1,4 +1,4 @@
-#include "customers/customer_window.h"
+#include "customers/customer_info.h"
 
 #include "customers/floor2_routes.h"
 #include "customers/slots.h"

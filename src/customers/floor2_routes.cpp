@@ -166,77 +166,60 @@ constexpr RuleList kLegC = {
 
 constexpr RuleList kEntryDoor = {mask(2), half(2), open(5, 14), half(15), shut(18)};
 
+// The cleaners' tables, one line per row of their walks.
+// clang-format off
+
 // Slot 7: in, sweep floor 1 slowly down-left, up to the counter for the fee, out.
 constexpr RuleList kFloor1Cleaner = {
     dir(3, 1, 15),
     dir(4, 17, 22),
-    cell(0, 32, 23),
-    dir(4, 23),
-    stepSize(kCleanerSweepStep, 23, 23),
-    reach(64, 26),
-    reach(0, 29),
-    reach(64, 33),
-    reach(0, 37),
-    reach(64, 41),
-    reach(0, 45),
-    reach(64, 49),
-    reach(0, 53),
-    reach(64, 57),
-    dir(2, 61, 69),
-    stepSize(kCleanerWalkStep, 61, 69),
-    clearDirt(1, 61, 69),
+    cell(0, 32, 23), dir(4, 23), stepSize(kCleanerSweepStep, 23, 23),
+    reach(64, 26), reach(0, 29), reach(64, 33), reach(0, 37), reach(64, 41), reach(0, 45),
+    reach(64, 49), reach(0, 53), reach(64, 57),
+    dir(2, 61, 69), stepSize(kCleanerWalkStep, 61, 69), clearDirt(1, 61, 69),
     dir(1, 76),
-    stand(96, 77),
-    fee(1, 77),
+    stand(96, 77), fee(1, 77),
     dir(1, 93, 109),
     finish(1, 110),
-    mask(2),
-    half(2),
-    open(5, 14),
-    half(15),
-    shut(18),
-    half(83),
-    open(87, 97),
-    half(98),
-    shut(101),
+    mask(2), half(2), open(5, 14), half(15), shut(18),
+    half(83), open(87, 97), half(98), shut(101),
 };
 
 // Slot 8, stage 1: in, down to the stairs and up them.
 constexpr RuleList kFloor2CleanerStage1 = {
-    dir(3, 1, 15),    dir(4, 17, 33),    dir(1, 35),    stop(39),
-    cell(32, 64, 39), stairStep(40, 42), nextRoute(44), moveDown(8, 44),
+    dir(3, 1, 15),
+    dir(4, 17, 33),
+    dir(1, 35),
+    stop(39), cell(32, 64, 39),
+    stairStep(40, 42),
+    nextRoute(44), moveDown(8, 44),
 };
 // Stage 2: sweep floor 2 slowly up-right, then back to the stairs.
 constexpr RuleList kFloor2CleanerStage2 = {
     dir(3, 45, 50),
     dir(2, 53),
-    cell(0, 32, 53),
-    dir(2, 53),
-    stepSize(kCleanerSweepStep, 53, 53),
-    reach(96, 56),
-    reach(32, 59),
-    reach(96, 63),
-    reach(32, 67),
-    reach(96, 71),
-    reach(32, 75),
-    reach(96, 79),
-    reach(32, 83),
-    reach(96, 87),
-    dir(4, 89, 99),
-    stepSize(kCleanerWalkStep, 89, 99),
-    clearDirt(2, 89, 99),
+    cell(0, 32, 53), dir(2, 53), stepSize(kCleanerSweepStep, 53, 53),
+    reach(96, 56), reach(32, 59), reach(96, 63), reach(32, 67), reach(96, 71), reach(32, 75),
+    reach(96, 79), reach(32, 83), reach(96, 87),
+    dir(4, 89, 99), stepSize(kCleanerWalkStep, 89, 99), clearDirt(2, 89, 99),
     dir(1, 101, 102),
     nextRoute(104),
 };
 // Stage 3: back on floor 1, to the counter for the fee, out.
 constexpr RuleList kFloor2CleanerStage3 = {
-    dir(3, 106, 109), dir(2, 111, 128), dir(1, 130, 133), stand(96, 134),
-    fee(2, 134),      dir(1, 145, 153), finish(2, 170),
+    dir(3, 106, 109),
+    dir(2, 111, 128),
+    dir(1, 130, 133),
+    stand(96, 134), fee(2, 134),
+    dir(1, 145, 153),
+    finish(2, 170),
 };
 constexpr RuleList kFloor2CleanerDoor = {
-    mask(2),   half(2),        open(5, 14), half(15),  shut(18),
-    half(134), open(138, 149), half(150),   shut(153),
+    mask(2), half(2), open(5, 14), half(15), shut(18),
+    half(134), open(138, 149), half(150), shut(153),
 };
+
+// clang-format on
 
 constexpr auto kLegBSpans = [] {
   std::array<std::span<const Rule>, kTripCount + 1> spans{};
