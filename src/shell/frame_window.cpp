@@ -162,9 +162,10 @@ void FrameWindow::buildMenus() {
 QWidget* FrameWindow::createChild(Window w) {
   for (const ChildPlace& c : kChildren) {
     if (c.window != w) continue;
-    auto* content = new QLabel;
-    content->setObjectName(c.name);
+    QWidget* content = childFactory ? childFactory(w) : nullptr;
+    if (!content) content = new QLabel;
     auto* sub = area_->addSubWindow(content);
+    sub->setObjectName(c.name);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(QString::fromUtf8(c.caption));
     sub->setGeometry(twips(c.left), twips(c.top), twips(c.width), twips(c.height));

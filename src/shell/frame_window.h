@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <array>
+#include <functional>
 
 #include "platform/platform.h"
 
@@ -41,6 +42,9 @@ class FrameWindow : public QMainWindow {
   void closeChild(Window w);
   void setBackgroundShown(bool shown);
   void allowClose() { closing_ = true; }
+
+  // Builds the content of a child window; without one the child is empty.
+  std::function<QWidget*(Window)> childFactory;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

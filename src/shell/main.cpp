@@ -9,6 +9,7 @@
 #include "sim/main_tick.h"
 #include "state/game.h"
 #include "state/startup.h"
+#include "view/store_view_widget.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -22,8 +23,16 @@ int main(int argc, char** argv) {
   hibari::QtPlatform platform(frame);
   hibari::Game game(platform);
   frame.attach(game);
+  frame.childFactory = [&game](hibari::Window w) -> QWidget* {
+    switch (w) {
+      case hibari::Window::Form1: return new hibari::StoreViewWidget(game);
+      default: return nullptr;
+    }
+  };
 
-  QObject::connect(&platform.mainTimer, &QTimer::timeout, [&game] { hibari::mainTick(game); });
+  QObject::connect(&platform.mainTimer, &QTimer::timeout, [&game] {
+    if (game.ui.mainTickRunning()) hibari::mainTick(game);
+  });
   QObject::connect(&platform.captionTimer, &QTimer::timeout,
                    [&game] { hibari::captionTick(game); });
 
