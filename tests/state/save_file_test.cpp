@@ -1,0 +1,594 @@
+#include "state/save_file.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "platform/headless_platform.h"
+#include "sim/main_tick.h"
+#include "state/save_test_support.h"
+#include "state/shift_jis.h"
+#include "state/startup.h"
+#include "support/fixture.h"
+
+namespace hibari {
+namespace {
+
+using testing::GameTest;
+using testing::itemOf;
+using testing::readBytes;
+using testing::ScratchDir;
+using testing::withItem;
+using testing::writeBytes;
+
+std::string bytesOf(const Game& g) {
+  return encodeSave(g.s, currentSaveFlags(g)).value();
+}
+
+// A game deep in play: every kind of value in many fields, customers mid-route.
+void makeBusy(GameState& s) {
+  s.funds = 12345678901.5;
+  s.weekProfit = -50000;
+  s.monthProfit = 0.1;
+  s.yearProfit = -1e-7;
+  s.profitHistory[1] = 3.3;
+  s.profitHistory[12] = -99999999999.25;
+  s.year = 7;
+  s.month = 11;
+  s.week = 3;
+  s.tickCount = 123;
+  s.fame = 57;
+  s.popularity = -3;
+  s.visitorCount = 4321;
+  s.randomDraw = 5;
+  s.monthBookNet = 1.1;
+  s.magazineFeature = 6;
+  s.milestoneStage = 2;
+  s.selectedCustomer = 11;
+  s.currentFloor = 2;
+  s.offerMarketPrice = 2468;
+  s.graphScale = 100000;
+  s.sellerOfferIndex = 15;
+  s.offerListPrice = 9870;
+  s.offerDescription = "～①髙 の全集";
+  s.shelfBought = 1;
+  s.spare4_3 = -0.5;
+  s.spare15_4 = 1e20;
+  s.tailSpare[89][3] = 42;
+  s.tailSpare[1][1] = -7.75;
+  for (int f = 1; f <= 2; ++f) {
+    auto& fl = s.floors[f];
+    fl.shelfCount = f == 1 ? 24 : 26;
+    fl.dirt = 9 + f;
+    fl.onFire = 1;
+    fl.fireStage = f == 1 ? 25 : 27;
+    fl.fireTicks = 39;
+    fl.partTimer = 9;
+    fl.partTimerWage = 180000 + f;
+    fl.buyPriceFactor = f == 1 ? 1.3 : 0.7;
+    fl.cleanLevel = 6;
+    fl.shelfBuyThreshold = 800000;
+    fl.monthRent = 150000;
+  }
+  s.floors[2].spare[1] = 3;
+  s.floors[1].spare[17] = 17.5;
+  for (int k = 1; k <= kSlotCount; ++k) {
+    auto& c = s.customers[k];
+    c.active = 1;
+    c.x = 100 + k;
+    c.y = -30 + k;
+    c.walkFrame = k % 8;
+    c.direction = k % 5;
+    c.started = 1;
+    c.draw = k % 6;
+    c.route = k <= 6 ? 23 : k == 7 ? 1 : k == 8 ? 3 : 48;
+    c.frameX = 96;
+    c.frameY = 64;
+    c.maskX = 112;
+    c.maskY = 64;
+    c.name = "山田 太郎" + std::to_string(k);
+    c.age = 20 + k;
+    c.wantedGenre = "漫画";
+    c.spare[12] = k;
+    c.scriptStep = 30 + k;
+    c.regularIndex = 1 + k % 6;
+  }
+  s.customers[1].sellerDraw = 0;
+  s.customers[9].stepSize = 4;
+  for (int k = 1; k <= kSlotCount; ++k)
+    for (int p = 1; p <= kRegularsPerSlot; ++p) s.regulars[k][p].visits = k * 10 + p;
+}
+
+// ---- The layout ------------------------------------------------------------
+
+TEST_F(GameTest, NewGameSavesAs118CrLfLinesOf737ItemsWithUnsetFieldsEmpty) {
+  const std::string bytes = bytesOf(g);
+  const std::string text = shiftJisToUtf8(bytes).value();
+  ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
+  auto lines = testing::fileLines(bytes);
+  ASSERT_EQ(lines.size(), 118u);
+
+  static constexpr int kItemsPerLine[] = {2, 34, 34, 6, 2, 8, 13, 10, 1, 1, 4, 2, 13, 1, 6};
+  int total = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int n = static_cast<int>(testing::lineItems(lines[i]).size());
+    total += n;
+    const int expected = i < 15 ? kItemsPerLine[i] : i < 22 ? 25 : i < 28 ? 26 : i < 117 ? 3 : 2;
+    EXPECT_EQ(n, expected) << "line " << i + 1;
+  }
+  EXPECT_EQ(total, kSaveFileItems);
+
+  EXPECT_EQ(lines[0], "#FALSE#,#FALSE#");
+  EXPECT_EQ(itemOf(bytes, 2, 1), "1000000");  // funds
+  EXPECT_EQ(itemOf(bytes, 2, 12), "");        // magazineFeature: unset
+  EXPECT_EQ(itemOf(bytes, 3, 5), "0");        // floor-2 spare set to 0
+  EXPECT_EQ(itemOf(bytes, 3, 1), "");         // floor-2 spare left unset
+  EXPECT_EQ(itemOf(bytes, 4, 1), "0");        // floors[2].buyPriceFactor
+  EXPECT_EQ(itemOf(bytes, 4, 5), "3");        // speedSetting
+  EXPECT_EQ(itemOf(bytes, 11, 1) + itemOf(bytes, 11, 2), "14");
+  EXPECT_EQ(itemOf(bytes, 15, 2), "1");  // floors[1].buyPriceFactor
+  EXPECT_EQ(itemOf(bytes, 16, 23), "");  // slot 1's name: never drawn
+  for (int line = 29; line <= 117; ++line)
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(itemOf(bytes, line, i), "0") << line << "," << i;
+  EXPECT_EQ(lines[117], std::to_string(static_cast<long long>(1000000 - kCheckOffset1)) + "," +
+                            std::to_string(static_cast<long long>(1000000 - kCheckOffset2)));
+}
+
+TEST_F(GameTest, VisitCountsFollowTheFileOrderAndSlot9SecondPersonIsNotSaved) {
+  for (int k = 1; k <= kSlotCount; ++k)
+    for (int p = 1; p <= kRegularsPerSlot; ++p) s.regulars[k][p].visits = k * 10 + p;
+  const std::string bytes = bytesOf(g);
+  EXPECT_EQ(itemOf(bytes, 29, 2), "11");    // j 1: slot 1 person 1
+  EXPECT_EQ(itemOf(bytes, 41, 2), "41");    // j 13: slot 4 comes before slot 3
+  EXPECT_EQ(itemOf(bytes, 47, 2), "31");    // j 19: slot 3
+  EXPECT_EQ(itemOf(bytes, 77, 2), "91");    // j 49: slot 9 person 1
+  EXPECT_EQ(itemOf(bytes, 78, 2), "93");    // j 50: slot 9 person 3
+  EXPECT_EQ(itemOf(bytes, 105, 2), "136");  // j 77: slot 13 person 6
+  EXPECT_EQ(itemOf(bytes, 106, 2), "0");    // j 78: spare
+
+  HeadlessPlatform p2;
+  Game other(p2);
+  startUp(other);
+  other.s.regulars[9][2].visits = 555;
+  ASSERT_EQ(loadGameFromBytes(other, bytes), LoadResult::Loaded);
+  EXPECT_EQ(other.s.regulars[9][2].visits, 555);
+  EXPECT_EQ(other.s.regulars[9][3].visits, 93);
+  EXPECT_EQ(other.s.regulars[3][1].visits, 31);
+}
+
+TEST_F(GameTest, CustomerRecordsPlaceTheirPerSlotFields) {
+  makeBusy(s);
+  const std::string bytes = bytesOf(g);
+  EXPECT_EQ(itemOf(bytes, 16, 5), "15");                 // sellerOfferIndex
+  EXPECT_EQ(itemOf(bytes, 16, 10), "180001");            // floors[1].partTimerWage
+  EXPECT_EQ(itemOf(bytes, 17, 10), "180002");            // floors[2].partTimerWage
+  EXPECT_EQ(itemOf(bytes, 16, 22), "\"～①髙 の全集\"");  // offerDescription
+  EXPECT_EQ(itemOf(bytes, 22, 22), "\"山田 太郎7\"");    // slot 7: name at 22
+  EXPECT_EQ(itemOf(bytes, 22, 25), "4");                 // slot 7: stepSize
+  EXPECT_EQ(itemOf(bytes, 24, 26), "4");                 // slot 9: stepSize
+  EXPECT_EQ(itemOf(bytes, 25, 24), "\"山田 太郎10\"");   // slots 10..13: name at 24
+  EXPECT_EQ(itemOf(bytes, 25, 26), "\"漫画\"");
+  EXPECT_EQ(itemOf(bytes, 41, 3), "2");  // regularIndex of slot 13
+}
+
+// ---- Round trips -----------------------------------------------------------
+
+TEST_F(GameTest, NewGameSavedLoadedAndSavedAgainGivesTheSameBytes) {
+  ScratchDir dir;
+  ASSERT_EQ(saveGame(g, dir / "a.hr2"), SaveResult::Saved);
+  HeadlessPlatform p2;
+  Game other(p2);
+  startUp(other);
+  ASSERT_EQ(loadGame(other, dir / "a.hr2"), LoadResult::Loaded);
+  ASSERT_EQ(saveGame(other, dir / "b.hr2"), SaveResult::Saved);
+  EXPECT_EQ(readBytes(dir / "a.hr2"), readBytes(dir / "b.hr2"));
+}
+
+TEST_F(GameTest, BusyGameRoundTripsEveryFieldAndUnsetness) {
+  makeBusy(s);
+  s.customers[1].x = 72;  // a load from the title screen would put it here anyway
+  s.customers[1].y = -32;
+  s.bankruptBannerX = 0;
+  s.bankruptBannerY = -150;
+  s.monthBookNet.unset();
+  chooseWallpaper(g, true);
+  chooseSound(g, false);
+  const std::string bytes = bytesOf(g);
+
+  HeadlessPlatform p2;
+  Game other(p2);
+  startUp(other);
+  ASSERT_EQ(loadGameFromBytes(other, bytes), LoadResult::Loaded);
+  EXPECT_EQ(bytesOf(other), bytes);
+  EXPECT_FALSE(other.s.monthBookNet.isSet());
+  EXPECT_EQ(other.s.offerDescription.get(), "～①髙 の全集");
+  EXPECT_EQ(other.s.funds, 12345678901.5);
+  EXPECT_EQ(other.s.spare15_4.get(), 1e20);
+  EXPECT_EQ(other.s.customers[13].route, 48);
+}
+
+TEST(SaveNumbers, WriteInPlainDecimalAndReadBackBitForBit) {
+  const double cases[] = {0.0,          -0.0,          1.0,     0.1,        -0.7,
+                          1.1,          1e22,          1e-300,  5e-324,     DBL_MAX,
+                          -DBL_MAX,     12345678901.5, 1.0 / 3, 2.0e15 + 1, 9007199254740993.0,
+                          123456.789e10};
+  for (double v : cases) {
+    const std::string t = formatSaveNumber(v);
+    EXPECT_EQ(t.find_first_of("eE, "), std::string::npos) << t;
+    double back = 0;
+    ASSERT_EQ(std::sscanf(t.c_str(), "%lf", &back), 1);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(v)) << t;
+  }
+  EXPECT_EQ(formatSaveNumber(1000000), "1000000");
+  EXPECT_EQ(formatSaveNumber(-50000), "-50000");
+  EXPECT_EQ(formatSaveNumber(1.1), "1.1");
+}
+
+TEST_F(GameTest, FilesWeWritePassTheirCheckWhateverTheFunds) {
+  for (double funds : {0.1, -0.3, 1e17 + 0.5, 123456789.123, 5e-324, -1e300, 7351962.0}) {
+    s.funds = funds;
+    HeadlessPlatform p2;
+    Game other(p2);
+    startUp(other);
+    EXPECT_EQ(loadGameFromBytes(other, bytesOf(g)), LoadResult::Loaded) << funds;
+    EXPECT_FALSE(p2.exited);
+  }
+}
+
+TEST_F(GameTest, AVisitContinuesAtTheSameStepAfterALoad) {
+  s.fame = 90;
+  s.floors[1].shelfCount = 24;
+  s.floors[2].shelfCount = 10;
+  s.floors[2].partTimer = 1;
+  s.floors[1].cleanLevel = 1;
+  s.featureNewShopShown = 1;
+  for (int i = 0; i < 300; ++i) mainTick(g);
+  int active = 0;
+  for (int k = 1; k <= kSlotCount; ++k) active += s.customers[k].active;
+  const std::string bytes = bytesOf(g);
+
+  HeadlessPlatform p2;
+  Game other(p2);
+  startUp(other);
+  newGame(other);
+  ASSERT_EQ(loadGameFromBytes(other, bytes), LoadResult::Loaded);
+  EXPECT_EQ(bytesOf(other), bytes);
+  g.rng.seed(99);
+  other.rng.seed(99);
+  for (int i = 0; i < 200; ++i) {
+    mainTick(g);
+    mainTick(other);
+  }
+  EXPECT_EQ(bytesOf(other), bytesOf(g)) << active << " slots were active when saved";
+}
+
+// ---- Loading: the steps after reading ---------------------------------------
+
+TEST_F(GameTest, LineOneFlagsSetWallpaperAndSoundOnlyWhenExactlyTrue) {
+  struct Case {
+    const char* wallpaper;
+    const char* soundOff;
+    bool wallpaperShown;
+    bool soundOn;
+  } cases[] = {
+      {"#TRUE#", "#TRUE#", true, false}, {"#FALSE#", "#FALSE#", false, true},
+      {"#true#", "1", false, true},      {"", "\"#TRUE#\"", false, true},
+      {"-1", "#TRUE#", false, false},
+  };
+  const std::string base = bytesOf(g);
+  for (const Case& c : cases) {
+    std::string bytes = withItem(withItem(base, 1, 1, c.wallpaper), 1, 2, c.soundOff);
+    ASSERT_EQ(loadGameFromBytes(g, bytes), LoadResult::Loaded) << c.wallpaper << c.soundOff;
+    EXPECT_EQ(g.ui.checked(Menu::HYO), c.wallpaperShown);
+    EXPECT_EQ(g.ui.checked(Menu::NOH), !c.wallpaperShown);
+    EXPECT_EQ(g.ui.backgroundShown, c.wallpaperShown);
+    EXPECT_EQ(g.ui.checked(Menu::ARI), c.soundOn);
+    EXPECT_EQ(g.ui.checked(Menu::NASI), !c.soundOn);
+  }
+}
+
+TEST_F(GameTest, SpeedSettingOfTheFileSetsTheMenuAndTheTick) {
+  const std::string base = bytesOf(g);
+  struct Case {
+    int speed;
+    Menu checked;
+    int interval;
+  } cases[] = {
+      {1, Menu::KOUSOKU, 1}, {2, Menu::fast, 30}, {4, Menu::osoii, 160}, {5, Menu::stopp, 0}};
+  for (const Case& c : cases) {
+    chooseSpeed(g, 3);
+    ASSERT_EQ(loadGameFromBytes(g, withItem(base, 4, 5, std::to_string(c.speed))),
+              LoadResult::Loaded);
+    for (Menu m : {Menu::KOUSOKU, Menu::fast, Menu::midi, Menu::osoii, Menu::stopp})
+      EXPECT_EQ(g.ui.checked(m), m == c.checked) << c.speed;
+    EXPECT_EQ(g.ui.mainTickIntervalMs, c.interval);
+    EXPECT_EQ(g.ui.mainTickRunning(), c.speed != 5);
+  }
+  // Any other value leaves menu and interval alone.
+  chooseSpeed(g, 2);
+  ASSERT_EQ(loadGameFromBytes(g, withItem(base, 4, 5, "9")), LoadResult::Loaded);
+  EXPECT_TRUE(g.ui.checked(Menu::fast));
+  EXPECT_EQ(g.ui.mainTickIntervalMs, 30);
+  EXPECT_EQ(s.speedSetting, 9);
+}
+
+TEST(SaveLoadFromTitle, OpensTheGameAndPutsSlot1AtItsStartingPlace) {
+  HeadlessPlatform p1;
+  Game g1(p1);
+  startUp(g1);
+  newGame(g1);
+  makeBusy(g1.s);
+  const std::string bytes = encodeSave(g1.s, currentSaveFlags(g1)).value();
+
+  for (int speed : {3, 7}) {  // the store view is created by step 5, or by step 8
+    HeadlessPlatform p;
+    Game g(p);
+    startUp(g);
+    ASSERT_EQ(loadGameFromBytes(g, withItem(bytes, 4, 5, std::to_string(speed))),
+              LoadResult::Loaded);
+    EXPECT_EQ(g.s.customers[1].x, 72);
+    EXPECT_EQ(g.s.customers[1].y, -32);
+    EXPECT_EQ(g.s.bankruptBannerX, 0);
+    EXPECT_EQ(g.s.bankruptBannerY, -150);
+    EXPECT_EQ(g.s.customers[2].x, 102);
+    for (Window w : {Window::Form1, Window::Form2, Window::Form8}) EXPECT_TRUE(g.ui.open(w));
+    for (Menu m : {Menu::MENU, Menu::ZYOU, Menu::WINDOW, Menu::SETUP111, Menu::SAVE})
+      EXPECT_TRUE(g.ui.enabled(m));
+    EXPECT_TRUE(g.ui.captionTimerOn);
+  }
+}
+
+// ---- Loading: failures ------------------------------------------------------
+
+TEST_F(GameTest, EditedFundsEndTheProgramSilentlyAndChangeNothing) {
+  const std::string bytes = withItem(bytesOf(g), 2, 1, "99999999");
+  s.fame = 12;
+  const std::string before = bytesOf(g);
+  EXPECT_EQ(loadGameFromBytes(g, bytes), LoadResult::CheckFailed);
+  EXPECT_TRUE(platform.exited);
+  EXPECT_TRUE(platform.texts().empty());
+  EXPECT_EQ(bytesOf(g), before);
+}
+
+TEST_F(GameTest, EitherCheckItemAloneFailsTheLoad) {
+  const std::string base = bytesOf(g);
+  for (int i : {1, 2}) {
+    HeadlessPlatform p;
+    Game other(p);
+    startUp(other);
+    EXPECT_EQ(loadGameFromBytes(other, withItem(base, 118, i, "1")), LoadResult::CheckFailed);
+  }
+}
+
+// Each bad file shows the opening-error message (exclamation, empty title)
+// and leaves the game exactly as it was: state, menus, windows.
+class BadFileTest : public GameTest {
+ protected:
+  void expectRejected(const std::string& bytes, const std::string& what) {
+    const std::string before = bytesOf(g);
+    const UiState ui = g.ui;
+    platform.clear();
+    EXPECT_EQ(loadGameFromBytes(g, bytes), LoadResult::Unreadable) << what;
+    ASSERT_EQ(platform.texts().size(), 1u) << what;
+    const auto& e = platform.events.back();
+    EXPECT_EQ(e.message.text, kLoadErrorText);
+    EXPECT_EQ(e.message.title, "");
+    EXPECT_EQ(e.message.icon, Icon::Exclamation);
+    EXPECT_EQ(bytesOf(g), before) << what;
+    EXPECT_EQ(g.ui.menuEnabled, ui.menuEnabled) << what;
+    EXPECT_EQ(g.ui.menuChecked, ui.menuChecked) << what;
+    EXPECT_FALSE(platform.exited);
+  }
+};
+
+TEST_F(BadFileTest, ItemsOfTheWrongKindOrOutOfRange) {
+  makeBusy(s);
+  const std::string good = bytesOf(g);
+  s.fame = 1;  // the running game differs from the file
+  struct Case {
+    int line, item;
+    const char* value;
+    const char* what;
+  } cases[] = {
+      {2, 1, "\"funds\"", "text where a number belongs"},
+      {2, 1, "12abc", "number with garbage"},
+      {2, 1, "nan", "NaN"},
+      {2, 1, "inf", "infinity"},
+      {2, 1, "1e999", "overflow"},
+      {2, 1, " 5", "a space"},
+      {2, 1, "#TRUE#", "flag where a number belongs"},
+      {2, 6, "1.5", "a count with a fraction"},
+      {2, 6, "3000000000", "a count beyond int"},
+      {16, 23, "12", "a number where a text belongs"},
+      {16, 23, "\"unclosed", "an unclosed quote"},
+      {16, 23, "\"a\"b", "text after the closing quote"},
+      {15, 5, "3", "currentFloor 3"},
+      {15, 5, "0", "currentFloor 0"},
+      {15, 5, "", "currentFloor unset"},
+      {6, 4, "14", "selectedCustomer 14"},
+      {6, 4, "-1", "selectedCustomer -1"},
+      {29, 3, "7", "regularIndex 7"},
+      {41, 3, "-1", "regularIndex -1"},
+      {16, 9, "2", "slot 1 route 2"},
+      {16, 9, "22", "slot 1 route 22"},
+      {16, 9, "24", "slot 1 route 24"},
+      {22, 9, "2", "cleaner 7 route 2"},
+      {23, 9, "4", "cleaner 8 route 4"},
+      {24, 9, "49", "slot 9 route 49"},
+      {28, 9, "-1", "slot 13 route -1"},
+      {16, 6, "5", "direction 5"},
+      {15, 1, "25", "floor-1 shelves 25"},
+      {10, 1, "27", "floor-2 shelves 27"},
+      {15, 1, "-1", "floor-1 shelves -1"},
+      {2, 25, "26", "floor-1 fire stage 26"},
+      {3, 25, "28", "floor-2 fire stage 28"},
+      {16, 11, "10", "part-timer 10"},
+      {2, 16, "7", "clean level 7"},
+      {2, 8, "4", "milestone stage 4"},
+      {2, 12, "7", "magazine feature 7"},
+  };
+  for (const Case& c : cases) expectRejected(withItem(good, c.line, c.item, c.value), c.what);
+}
+
+TEST_F(BadFileTest, SpareItemsTakeAnyFiniteNumber) {
+  const std::string good = bytesOf(g);
+  for (auto [line, item] : {std::pair{3, 1}, {4, 3}, {16, 12}, {117, 3}, {29, 1}, {110, 2}}) {
+    EXPECT_EQ(loadGameFromBytes(g, withItem(good, line, item, "-1234.5e300")), LoadResult::Loaded);
+    EXPECT_EQ(loadGameFromBytes(g, withItem(good, line, item, "")), LoadResult::Loaded);
+  }
+}
+
+TEST_F(BadFileTest, MalformedFiles) {
+  const std::string good = bytesOf(g);
+  auto lines = testing::fileLines(good);
+  auto without = [&](size_t line) {
+    auto l = lines;
+    l.erase(l.begin() + static_cast<long>(line));
+    return testing::joinFile(l);
+  };
+  auto with = [&](const std::string& extra) {
+    auto l = lines;
+    l.push_back(extra);
+    return testing::joinFile(l);
+  };
+  std::string garbage(4096, '\0');
+  for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919) % 251);
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "empty"},
+      {without(117), "no check line"},
+      {without(50), "too few items"},
+      {with("0"), "too many items"},
+      {with(""), "an empty line at the end"},
+      {withItem(good, 5, 2, "1,2"), "one item too many on a line"},
+      {good + std::string(10 * 1024 * 1024, '1'), "a line of 10 MB"},
+      {good.substr(0, good.size() - 1), "missing the last LF"},
+      {garbage, "binary garbage"},
+      {std::string("\x80") + good, "an invalid lead byte"},
+      {good + "\x82", "a lead byte without its second byte"},
+      {good.substr(0, 100) + "\xff\xff" + good.substr(100), "bytes outside the code page"},
+  };
+  for (const auto& [bytes, what] : cases) expectRejected(bytes, what);
+  // Lenient where it costs nothing: LF alone ends a line too.
+  std::string lf = good;
+  for (size_t p; (p = lf.find("\r\n")) != std::string::npos;) lf.erase(p, 1);
+  EXPECT_EQ(loadGameFromBytes(g, lf), LoadResult::Loaded);
+}
+
+TEST_F(BadFileTest, TruncatedAtAnyByte) {
+  makeBusy(s);
+  const std::string good = bytesOf(g);
+  s.fame = 1;
+  const std::string before = bytesOf(g);
+  for (size_t n = 0; n < good.size(); ++n) {
+    ASSERT_FALSE(decodeSave(std::string_view(good).substr(0, n), s).has_value()) << n;
+  }
+  expectRejected(good.substr(0, good.size() / 2), "cut in half");
+  EXPECT_EQ(bytesOf(g), before);
+}
+
+TEST_F(BadFileTest, FilesThatCannotBeRead) {
+  ScratchDir dir;
+  const std::string before = bytesOf(g);
+  for (const auto& path : {dir / "missing.hr2", dir.path(), std::filesystem::path("/dev/null"),
+                           std::filesystem::path("")}) {
+    platform.clear();
+    EXPECT_EQ(loadGame(g, path), LoadResult::Unreadable) << path;
+    EXPECT_EQ(platform.texts(), std::vector<std::string>{std::string(kLoadErrorText)});
+  }
+  // Larger than any save could be.
+  writeBytes(dir / "big.hr2", std::string(kMaxSaveFileBytes + 1, '0'));
+  EXPECT_EQ(loadGame(g, dir / "big.hr2"), LoadResult::Unreadable);
+  EXPECT_EQ(bytesOf(g), before);
+}
+
+// ---- Saving ----------------------------------------------------------------
+
+TEST_F(GameTest, SaveAsksBeforeReplacingAFileAndNoWritesNothing) {
+  ScratchDir dir;
+  writeBytes(dir / "old.hr2", "old");
+  platform.answers = {false};
+  EXPECT_EQ(saveGame(g, dir / "old.hr2"), SaveResult::Declined);
+  EXPECT_EQ(readBytes(dir / "old.hr2"), "old");
+  ASSERT_EQ(platform.events.size(), 1u);
+  const Message& q = platform.events[0].message;
+  EXPECT_EQ(q.text, kOverwriteQuestion);
+  EXPECT_EQ(q.title, kAppTitle);
+  EXPECT_EQ(q.icon, Icon::Question);
+  EXPECT_EQ(q.defaultButton, DefaultButton::Second);
+
+  platform.answers = {true};
+  EXPECT_EQ(saveGame(g, dir / "old.hr2"), SaveResult::Saved);
+  EXPECT_EQ(readBytes(dir / "old.hr2"), bytesOf(g));
+
+  platform.clear();
+  EXPECT_EQ(saveGame(g, dir / "new.hr2"), SaveResult::Saved);  // no question for a new file
+  EXPECT_EQ(saveGame(g, dir / "new.hr2", Overwrite::Always), SaveResult::Saved);
+  EXPECT_TRUE(platform.texts().empty());
+  // No temporary files are left behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+TEST_F(GameTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysSo) {
+  ScratchDir dir;
+  writeBytes(dir / "old.hr2", "the earlier save");
+  std::filesystem::create_directory(dir / "folder.hr2");
+  s.customers[3].name = "😀";  // outside the code page: the file cannot be written
+  struct Case {
+    std::filesystem::path path;
+    const char* what;
+  } cases[] = {
+      {dir / "old.hr2", "a text the code page cannot hold"},
+      {dir / "folder.hr2", "a folder"},
+      {dir / "no" / "such" / "dir.hr2", "a missing folder"},
+      {"", "no name"},
+  };
+  const std::string before = testing::readBytes(dir / "old.hr2");
+  for (const Case& c : cases) {
+    if (std::string(c.what) != "a text the code page cannot hold") s.customers[3].name = "正";
+    platform.clear();
+    platform.answers = {true};
+    EXPECT_EQ(saveGame(g, c.path), SaveResult::Failed) << c.what;
+    ASSERT_FALSE(platform.events.empty());
+    const Message& m = platform.events.back().message;
+    EXPECT_EQ(m.text, kSaveErrorText) << c.what;
+    EXPECT_EQ(m.title, kAppTitle);
+    EXPECT_EQ(m.icon, Icon::Exclamation);
+  }
+  EXPECT_EQ(readBytes(dir / "old.hr2"), before);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.hr2"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+TEST(SaveAtomicWrite, FollowsASymlinkAndKeepsTheTargetsMode) {
+  ScratchDir dir;
+  writeBytes(dir / "real.hr2", "old");
+  std::filesystem::permissions(dir / "real.hr2", std::filesystem::perms(0640));
+  std::filesystem::create_symlink("real.hr2", dir / "link.hr2");
+  ASSERT_TRUE(writeFileAtomically(dir / "link.hr2", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.hr2"));
+  EXPECT_EQ(readBytes(dir / "real.hr2"), "new");
+  EXPECT_EQ(std::filesystem::status(dir / "real.hr2").permissions(), std::filesystem::perms(0640));
+  EXPECT_FALSE(writeFileAtomically("/dev/null", "x"));
+}
+
+// ---- Shift_JIS -------------------------------------------------------------
+
+TEST(ShiftJis, WindowsCodePageCharactersRoundTripAndBadBytesFail) {
+  for (const char* t : {"～①髙", "ﾌｧｲﾙを開くときにｴﾗｰ", "漫画", "abc, 123"}) {
+    auto sj = utf8ToShiftJis(t);
+    ASSERT_TRUE(sj.has_value()) << t;
+    EXPECT_EQ(shiftJisToUtf8(*sj), std::optional<std::string>(t));
+  }
+  EXPECT_EQ(utf8ToShiftJis("ﾌ")->size(), 1u);  // half-width katakana: one byte
+  EXPECT_FALSE(shiftJisToUtf8("\x82").has_value());
+  EXPECT_FALSE(shiftJisToUtf8("\xff").has_value());
+  EXPECT_FALSE(utf8ToShiftJis("😀").has_value());
+  EXPECT_FALSE(utf8ToShiftJis("\xc3").has_value());  // broken UTF-8
+}
+
+}  // namespace
+}  // namespace hibari
