@@ -1,8 +1,227 @@
-// hibari2-sim: the headless runner. Plays the game's rules without windows.
+// hibari2-sim: the headless runner. Plays the game's rules without windows,
+// driven by a virtual clock, for regression tests, long runs and balance
+// questions. Its options and exit statuses are relied on by other tools.
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 
-int main() {
-  std::puts("hibari2-sim: not ready yet");
-  return 0;
+#include "customers/purchase.h"
+#include "platform/headless_platform.h"
+#include "reports/magazine.h"
+#include "sim_cli/virtual_clock.h"
+#include "state/game.h"
+#include "state/save_file.h"
+#include "state/startup.h"
+
+namespace hibari::sim {
+namespace {
+
+enum Exit { kFinished = 0, kBadArguments = 2, kFileError = 3, kCheckFailed = 4, kGameEnded = 5 };
+
+constexpr std::string_view kUsage =
+    R"(usage: hibari2-sim [options]
+Plays the game headless: a new game (as はじめから) or a saved one, for a number
+of main ticks, with a scripted player.
+
+  --load FILE          start from a saved game, as 読み込み does
+  --seed N             seed the random source (default: from the clock)
+  --ticks N            run until N main ticks have run (default 0)
+  --speed 1..4         choose a speed from the スピード menu first
+  --answer yes|no      the answer to every Yes/No question (default yes)
+  --purchase market|decline|N
+                       the purchase dialog: buy at the other shops' price,
+                       decline, or buy at N yen (default market)
+  --magazine button|timer
+                       magazine feature windows close by 閉じる or by their
+                       own timer (default button)
+  --save FILE          save at the end as 記録 does, overwriting without a question
+  --report             print key: value lines at the end, stateHash last
+  --help               this text
+
+Every notice and question is printed as "message: TEXT" when it is shown.
+The windows' timers run at their own intervals in virtual time. If the main
+tick is stopped (speed 停止) and nothing can start it again, the run ends
+early with a note on standard error.
+
+Exit status: 0 finished; 2 bad arguments; 3 the file could not be loaded or
+saved (the game's message on standard error); 4 the load check failed (the
+game would end); 5 the game ended (bankruptcy or verdict) before N ticks, after
+--save and --report were written.
+)";
+
+struct Options {
+  std::optional<std::string> load;
+  std::optional<std::uint64_t> seed;
+  std::int64_t ticks = 0;
+  std::optional<int> speed;
+  bool answer = true;
+  PurchaseChoice purchase;
+  bool magazineByTimer = false;
+  std::optional<std::string> save;
+  bool report = false;
+  bool help = false;
+};
+
+template <class T>
+std::optional<T> parseWhole(std::string_view t) {
+  T v{};
+  auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc{} || r.ptr != t.data() + t.size()) return std::nullopt;
+  return v;
+}
+
+// Nothing when the arguments are bad; the reason goes to standard error.
+std::optional<Options> parseArgs(int argc, char** argv) {
+  Options o;
+  auto bad = [](const std::string& why) -> std::optional<Options> {
+    std::fprintf(stderr, "hibari2-sim: %s\n(see hibari2-sim --help)\n", why.c_str());
+    return std::nullopt;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (arg == "--report") {
+      o.report = true;
+      continue;
+    }
+    static constexpr std::string_view kWithValue[] = {
+        "--load", "--seed", "--ticks", "--speed", "--answer", "--purchase", "--magazine", "--save"};
+    bool known = false;
+    for (auto k : kWithValue) known = known || arg == k;
+    if (!known) return bad("unknown option " + std::string(arg));
+    if (i + 1 >= argc) return bad(std::string(arg) + " needs a value");
+    const std::string_view v = argv[++i];
+
+    if (arg == "--load") {
+      o.load = std::string(v);
+    } else if (arg == "--save") {
+      o.save = std::string(v);
+    } else if (arg == "--seed") {
+      o.seed = parseWhole<std::uint64_t>(v);
+      if (!o.seed) return bad("--seed takes a whole number 0..18446744073709551615");
+    } else if (arg == "--ticks") {
+      auto n = parseWhole<std::int64_t>(v);
+      if (!n || *n < 0) return bad("--ticks takes a whole number 0 or more");
+      o.ticks = *n;
+    } else if (arg == "--speed") {
+      auto n = parseWhole<int>(v);
+      if (!n || *n < 1 || *n > 4) return bad("--speed takes 1, 2, 3 or 4");
+      o.speed = n;
+    } else if (arg == "--answer") {
+      if (v != "yes" && v != "no") return bad("--answer takes yes or no");
+      o.answer = v == "yes";
+    } else if (arg == "--purchase") {
+      auto c = parsePurchaseChoice(v);
+      if (!c) return bad("--purchase takes market, decline or a whole number of yen");
+      o.purchase = *c;
+    } else if (arg == "--magazine") {
+      if (v != "button" && v != "timer") return bad("--magazine takes button or timer");
+      o.magazineByTimer = v == "timer";
+    }
+  }
+  return o;
+}
+
+void printReport(const Game& g) {
+  const GameState& s = g.s;
+  auto line = [](const char* key, double v) {
+    std::printf("%s: %s\n", key, formatSaveNumber(v).c_str());
+  };
+  line("year", s.year);
+  line("month", s.month);
+  line("week", s.week);
+  line("tick", s.tickCount);
+  line("funds", s.funds);
+  line("weekProfit", s.weekProfit);
+  line("monthProfit", s.monthProfit);
+  line("yearProfit", s.yearProfit);
+  line("fame", s.fame);
+  line("popularity", s.popularity);
+  line("visitors", s.visitorCount);
+  line("shelves1", s.floors[1].shelfCount);
+  line("shelves2", s.floors[2].shelfCount);
+  line("dirt1", s.floors[1].dirt);
+  line("dirt2", s.floors[2].dirt);
+  line("onFire1", s.floors[1].onFire);
+  line("onFire2", s.floors[2].onFire);
+  line("bankrupt", s.bankrupt);
+  line("onTrial", s.onTrial);
+  std::printf("stateHash: %016llx\n", static_cast<unsigned long long>(saveStateHash(g)));
+}
+
+int run(const Options& o) {
+  HeadlessPlatform platform;
+  Game g(platform);
+  VirtualClock clock(g, platform);
+
+  platform.defaultAnswer = o.answer;
+  platform.onEvent = [&clock](const HeadlessPlatform::Event& e) {
+    using E = HeadlessPlatform::Event;
+    if (e.kind == E::Notice || e.kind == E::Question) {
+      std::printf("message: %s\n", e.message.text.c_str());
+    } else if ((e.kind == E::TickOn && e.flag) || e.kind == E::TickInterval) {
+      clock.restartMainTick();
+    }
+  };
+  platform.modalDrivers[Window::Form4] = purchaseDriver(g, o.purchase);
+  if (o.magazineByTimer) {
+    platform.modalDrivers[Window::Form9] = [&] {
+      clock.runUntil([&] { return !g.ui.open(Window::Form9); });
+    };
+  } else {
+    platform.modalDrivers[Window::Form9] = [&] { form9CloseButton(g); };
+  }
+
+  startUp(g);
+  if (o.seed) g.rng.seed(*o.seed);
+  if (o.load) {
+    const LoadResult r = loadGame(g, *o.load);
+    if (r == LoadResult::Unreadable) {
+      std::fprintf(stderr, "%s\n", std::string(kLoadErrorText).c_str());
+      return kFileError;
+    }
+    if (r == LoadResult::CheckFailed) return kCheckFailed;
+  } else {
+    newGame(g);
+  }
+  if (o.speed) chooseSpeed(g, *o.speed);
+
+  const bool ran = clock.runUntil([&] { return clock.mainTicksRun() >= o.ticks; });
+  const bool ended = g.ui.gameOver || platform.exited;
+  if (!ran && !ended)
+    std::fprintf(stderr,
+                 "hibari2-sim: the main tick is stopped and nothing starts it again; "
+                 "%lld of %lld ticks ran\n",
+                 static_cast<long long>(clock.mainTicksRun()), static_cast<long long>(o.ticks));
+
+  int status = ran || !ended ? kFinished : kGameEnded;
+  if (o.save && saveGame(g, *o.save, Overwrite::Always) != SaveResult::Saved) {
+    std::fprintf(stderr, "%s\n", std::string(kSaveErrorText).c_str());
+    status = kFileError;
+  }
+  if (o.report) printReport(g);
+  return status;
+}
+
+}  // namespace
+}  // namespace hibari::sim
+
+int main(int argc, char** argv) {
+  using namespace hibari::sim;
+  const auto options = parseArgs(argc, argv);
+  if (!options) return kBadArguments;
+  if (options->help) {
+    std::fputs(std::string(kUsage).c_str(), stdout);
+    return kFinished;
+  }
+  const int status = run(*options);
+  std::fflush(stdout);
+  return status;
 }
