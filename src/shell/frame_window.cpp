@@ -1,6 +1,8 @@
 #include "shell/frame_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QFileDialog>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +13,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "shell/menu_commands.h"
 #include "sim/main_tick.h"
+#include "state/save_file.h"
 #include "state/game.h"
 #include "state/startup.h"
 
@@ -32,6 +36,9 @@ constexpr ChildPlace kChildren[] = {
     {Window::Form1, "Form1", "メイン", 0, 0, 5000, 3600},
     {Window::Form2, "Form2", "情報", 0, 3600, 5000, 1065},
     {Window::Form8, "Form8", "ツール", 5000, 0, 1560, 2295},
+    {Window::Form7, "Form7", "売り上げグラフ", 0, 0, 3870, 2880},
+    {Window::Form14, "Form14", "売り上げ詳細", 0, 0, 6000, 4000},
+    {Window::Form19, "Form19", "遊びかた", 0, 0, 6150, 5535},
 };
 
 }  // namespace
@@ -87,8 +94,10 @@ void FrameWindow::buildMenus() {
   QMenu* koudou = topMenu("KOUDOU", "メニュー(&M)");
   connect(addItem(koudou, "NEW", "はじめから(&N)", Menu::NEW), &QAction::triggered, this,
           run([](Game& g) { newGame(g); }));
-  addItem(koudou, "SAVE", "記録(&S)", Menu::SAVE);
-  addItem(koudou, "LOAD", "読み込み(&L)", Menu::LOAD);
+  connect(addItem(koudou, "SAVE", "記録(&S)", Menu::SAVE), &QAction::triggered, this,
+          [this] { saveCommand(); });
+  connect(addItem(koudou, "LOAD", "読み込み(&L)", Menu::LOAD), &QAction::triggered, this,
+          [this] { loadCommand(); });
   koudou->addSeparator()->setObjectName("minasu");
   connect(addItem(koudou, "ENDg", "終了(&E)", Menu::ENDg), &QAction::triggered, this,
           run([](Game& g) { requestExit(g); }));
@@ -108,11 +117,14 @@ void FrameWindow::buildMenus() {
            {"KASAI", "火災保険に入る(&K)"},
            {"KAU1kai", "１階を買い取る(&I)"},
            {"nikaiwoka", "２階を買い取る(&I)"}})
-    addItem(menu, name, QString::fromUtf8(caption));
+    connect(addItem(menu, name, QString::fromUtf8(caption)), &QAction::triggered, this,
+            run([name](Game& g) { runMenuCommand(g, name); }));
 
   QMenu* zyou = topMenu("ZYOU", "情報(&Z)", Menu::ZYOU);
-  addItem(zyou, "URIAGEg", "売り上げ詳細(&U)");
-  addItem(zyou, "GURAFU", "売り上げグラフ(&G)");
+  connect(addItem(zyou, "URIAGEg", "売り上げ詳細(&U)"), &QAction::triggered, this,
+          run([](Game& g) { runMenuCommand(g, "URIAGEg"); }));
+  connect(addItem(zyou, "GURAFU", "売り上げグラフ(&G)"), &QAction::triggered, this,
+          run([](Game& g) { runMenuCommand(g, "GURAFU"); }));
 
   QMenu* window = topMenu("WINDOW", "ウインドウ(&W)", Menu::WINDOW);
   for (auto [name, caption, w] : std::initializer_list<std::tuple<const char*, const char*, Window>>{
@@ -155,8 +167,10 @@ void FrameWindow::buildMenus() {
   }
 
   QMenu* help = topMenu("HELPb", "ヘルプ(&H)", Menu::HELPb);
-  addItem(help, "ASOBU", "遊びかた(&A)");
-  addItem(help, "version", "バージョン(&V)");
+  connect(addItem(help, "ASOBU", "遊びかた(&A)"), &QAction::triggered, this,
+          run([](Game& g) { showWindow(g, Window::Form19); }));
+  connect(addItem(help, "version", "バージョン(&V)"), &QAction::triggered, this,
+          run([](Game& g) { g.platform.notify({"The ヒバリ堂 Version 2.00"}); }));
 }
 
 QWidget* FrameWindow::createChild(Window w) {
@@ -168,7 +182,9 @@ QWidget* FrameWindow::createChild(Window w) {
     sub->setObjectName(c.name);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(QString::fromUtf8(c.caption));
+    // The sizes are outer sizes; a window whose content needs more grows to fit it.
     sub->setGeometry(twips(c.left), twips(c.top), twips(c.width), twips(c.height));
+    sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
     children_[static_cast<int>(w)] = sub;
     connect(sub, &QObject::destroyed, this, [this, w] {
       children_[static_cast<int>(w)] = nullptr;
@@ -189,6 +205,30 @@ void FrameWindow::showChild(Window w) {
 
 void FrameWindow::closeChild(Window w) {
   if (QMdiSubWindow* sub = children_[static_cast<int>(w)]) sub->close();
+}
+
+void FrameWindow::saveCommand() {
+  if (!game_) return;
+  QFileDialog dialog(this);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the game asks itself
+  dialog.setNameFilters({"すべてのﾌｧｲﾙ (*.*)", "ヒバリ堂2ファイル (*.hr2)"});
+  dialog.selectNameFilter("ヒバリ堂2ファイル (*.hr2)");
+  dialog.setDefaultSuffix("hr2");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  saveGame(*game_, dialog.selectedFiles().front().toStdString());
+}
+
+void FrameWindow::loadCommand() {
+  if (!game_) return;
+  QFileDialog dialog(this);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({"すべてのﾌｧｲﾙ (*.*)", "ヒバリ堂ファイル (*.hr2)"});
+  dialog.selectNameFilter("ヒバリ堂ファイル (*.hr2)");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  if (loadGame(*game_, dialog.selectedFiles().front().toStdString()) == LoadResult::CheckFailed)
+    QApplication::exit(0);
 }
 
 void FrameWindow::setBackgroundShown(bool shown) {

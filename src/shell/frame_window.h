@@ -52,6 +52,8 @@ class FrameWindow : public QMainWindow {
  private:
   QAction* addItem(QMenu* menu, const char* name, const QString& caption, Menu id = Menu::Count);
   void buildMenus();
+  void saveCommand();
+  void loadCommand();
   QWidget* createChild(Window w);
 
   Game* game_ = nullptr;

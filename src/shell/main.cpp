@@ -9,6 +9,8 @@
 #include "sim/main_tick.h"
 #include "state/game.h"
 #include "state/startup.h"
+#include "reports/information_window.h"
+#include "shell/tool_palette_window.h"
 #include "view/store_view_widget.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
   frame.childFactory = [&game](hibari::Window w) -> QWidget* {
     switch (w) {
       case hibari::Window::Form1: return new hibari::StoreViewWidget(game);
+      case hibari::Window::Form2: return new hibari::InformationWindow(game);
+      case hibari::Window::Form8: return new hibari::ToolPaletteWindow(game);
       default: return nullptr;
     }
   };

@@ -84,13 +84,14 @@ void StoreViewWidget::frame() {
     timer5_.stop();
     return;
   }
-  storeViewDraws(game_.s, draws_);
-  composeStoreView(draws_, sheets_, picture_);
-  if (game_.ui.storeViewPresenting) {
-    shown_ = picture_;
-    update();
-  }
-  frameRoutine(game_);
+  frameRoutine(game_, [this] {
+    storeViewDraws(game_.s, draws_);
+    composeStoreView(draws_, sheets_, picture_);
+    if (game_.ui.storeViewPresenting) {
+      shown_ = picture_;
+      repaint();  // whole frames only, before the routine may open a modal window
+    }
+  });
 }
 
 void StoreViewWidget::paintEvent(QPaintEvent*) {

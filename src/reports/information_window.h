@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+namespace hibari {
+
+struct Game;
+
+// Form2: funds, date, profits, visitors, fame and popularity, refreshed every 30 ms.
+class InformationWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit InformationWindow(Game& game, QWidget* parent = nullptr);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void refresh();
+
+  Game& game_;
+  QTimer timer_;
+};
+
+}  // namespace hibari

@@ -1,0 +1,140 @@
+#include "shell/dialog_kit.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPixmap>
+
+#include "state/game.h"
+
+namespace hibari::dlg {
+
+namespace {
+
+// The game's windows check their mark this often; a frame of the store view
+// is 15 ms, so a window closed by the game-over sequence goes with that frame.
+constexpr int kWatchMs = 15;
+
+class EventHook : public QObject {
+ public:
+  EventHook(QObject* watched, std::function<bool(QEvent*)> f)
+      : QObject(watched), f_(std::move(f)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return f_(event); }
+
+ private:
+  std::function<bool(QEvent*)> f_;
+};
+
+}  // namespace
+
+QFont gothicP(int pixelSize, bool bold) {
+  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+  f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  return f;
+}
+
+GameDialog::GameDialog(Game& g, Window w, QWidget* frame, const char* name,
+                       const QString& caption, int widthTwips, int heightTwips, bool closeBox)
+    : QDialog(dialogParent(frame)),
+      game_(g),
+      window_(w),
+      frame_(frame),
+      closeBox_(closeBox) {
+  setObjectName(name);
+  setWindowTitle(caption);
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint;
+  if (closeBox) flags |= Qt::WindowCloseButtonHint;
+  setWindowFlags(flags);
+  setFixedSize(px(widthTwips), px(heightTwips));
+  setFont(gothicP());
+  watch_.setInterval(kWatchMs);
+  connect(&watch_, &QTimer::timeout, this, [this] { followGame(); });
+}
+
+void GameDialog::followGame() {
+  if (isVisible() && !game_.ui.open(window_)) done(QDialog::Accepted);
+}
+
+void GameDialog::run() {
+  if (QWidget* f = frame_ ? frame_->window() : nullptr) {
+    const QRect r = f->frameGeometry();
+    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+  }
+  watch_.start();
+  exec();
+  watch_.stop();
+}
+
+void GameDialog::reject() {
+  if (closeBox_) QDialog::reject();
+}
+
+QWidget* dialogParent(QWidget* frame) {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return frame;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
+              int width, int height, Qt::Alignment align) {
+  auto* l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(align);
+  if (width > 0) {
+    l->setGeometry(px(left), px(top), px(width), height > 0 ? px(height) : l->sizeHint().height());
+  } else {
+    l->adjustSize();
+    l->move(px(left), px(top));
+  }
+  return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                    int width, int height) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  b->setGeometry(px(left), px(top), px(width), px(height));
+  return b;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                     int width, int height) {
+  auto* o = new QRadioButton(caption, parent);
+  o->setObjectName(name);
+  o->setGeometry(px(left), px(top), px(width), px(height));
+  return o;
+}
+
+QGroupBox* frameBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                    int width, int height) {
+  auto* g = new QGroupBox(caption, parent);
+  g->setObjectName(name);
+  g->setGeometry(px(left), px(top), px(width), px(height));
+  return g;
+}
+
+QImage asset(const QString& name) { return QImage(QStringLiteral(":/assets/") + name); }
+
+QLabel* picture(QWidget* parent, const char* name, const QImage& image, int left, int top,
+                int width, int height, bool stretch, bool border) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setGeometry(px(left), px(top), px(width), px(height));
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+  l->setScaledContents(stretch);
+  if (!image.isNull()) l->setPixmap(QPixmap::fromImage(image));
+  return l;
+}
+
+void onEvent(QObject* watched, std::function<bool(QEvent*)> f) {
+  new EventHook(watched, std::move(f));
+}
+
+}  // namespace hibari::dlg

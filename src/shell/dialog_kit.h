@@ -1,0 +1,84 @@
+#pragma once
+
+// What the game's modal windows share: a dialog that follows the game's record
+// of open windows, and controls placed by twips the way the layouts give them.
+
+#include <QDialog>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace hibari {
+
+struct Game;
+
+namespace dlg {
+
+// Layouts are in twips, 15 to a pixel.
+constexpr int px(int twips) { return twips / 15; }
+
+inline QString text(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// ＭＳ Ｐゴシック (served by IPA's font) at a pixel size: 12 is the 9-point default.
+QFont gothicP(int pixelSize = 12, bool bold = false);
+
+// A modal window of the game. Its size is the client area in twips; it has no
+// minimise or maximise box, and a close box only where the window has one.
+// The core closes a window by marking it closed (its own handlers, or the
+// game-over sequence from another timer): the dialog follows that mark.
+class GameDialog : public QDialog {
+ public:
+  GameDialog(Game& g, Window w, QWidget* frame, const char* name, const QString& caption,
+             int widthTwips, int heightTwips, bool closeBox = true);
+
+  // Ends exec() once the game no longer counts this window as open.
+  void followGame();
+  // Centres over the frame window and runs modally until closed.
+  void run();
+
+ protected:
+  void reject() override;  // Escape and the close box, where there is one
+
+  Game& game_;
+
+ private:
+  Window window_;
+  QWidget* frame_;
+  bool closeBox_;
+  QTimer watch_;
+};
+
+// The parent for a new modal window: the innermost one open, else the frame.
+QWidget* dialogParent(QWidget* frame);
+
+// Controls at twips positions. A label with width 0 fits its text.
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
+              int width = 0, int height = 0, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                    int width, int height);
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                     int width, int height = 255);
+QGroupBox* frameBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                    int width, int height);
+// A picture from the generated art (":/assets/NAME.png"); a missing one shows
+// nothing. Stretched to the box, or drawn at its top-left at its own size.
+QLabel* picture(QWidget* parent, const char* name, const QImage& image, int left, int top,
+                int width, int height, bool stretch, bool border);
+QImage asset(const QString& name);
+
+// Runs `f` for events of `watched`; `f` returns true to consume the event.
+void onEvent(QObject* watched, std::function<bool(QEvent*)> f);
+
+}  // namespace dlg
+}  // namespace hibari

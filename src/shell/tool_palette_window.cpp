@@ -1,0 +1,114 @@
+#include "shell/tool_palette_window.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "commands/floors.h"
+#include "shell/menu_commands.h"
+#include "shell/twips_qt.h"
+#include "state/game.h"
+
+namespace hibari {
+
+namespace {
+
+struct PaletteButton {
+  const char* name;
+  const char* command;
+  int column, row;
+};
+
+constexpr PaletteButton kButtons[] = {
+    {"Image1", "TUIKA", 0, 0},    {"Image4", "ARUBAITO", 1, 0}, {"Image7", "YAME", 2, 0},
+    {"Image10", "ASETUP", 3, 0},  {"Image21", "SOUZI", 0, 1},   {"Image16", "SENDEN", 1, 1},
+    {"Image22", "GURAFU", 2, 1},  {"Image13", "IKEN", 3, 1},    {"Image25", "URIAGEg", 0, 2},
+    {"Image28", "HI11", 1, 2},    {"Image31", "YOBU", 2, 2},    {"Image34", "KASAI", 3, 2},
+};
+constexpr int kColumnLeft[] = {60, 420, 780, 1140};
+constexpr int kRowTop[] = {1260, 1590, 1920};
+
+QPixmap look(const char* command, bool pressed) {
+  return QPixmap(QStringLiteral(":/assets/palette_%1_%2.png")
+                     .arg(QLatin1String(command), pressed ? "pressed" : "released"));
+}
+
+// Dirt levels shown as percent: 20 a level, 100 from level 5 on.
+int dirtPercent(int dirt) { return dirt >= 5 ? 100 : dirt * 20; }
+
+}  // namespace
+
+ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+  setMinimumSize(px(1560) - 10, px(1920 + 330) + 4);
+  floor_ = placeLabel(this, "Label1", "1", 120, 120, 375, 495, Qt::AlignCenter);
+  QFont big(QStringLiteral("ＭＳ Ｐゴシック"));
+  big.setPointSizeF(27.75);
+  big.setBold(true);
+  floor_->setFont(big);
+  placeLabel(this, "Label2", "階", 360, 420, 255, 255);
+  auto* up = new QPushButton("上の階", this);
+  up->setObjectName("Command1");
+  up->setGeometry(px(720), px(120), px(735), px(255));
+  auto* down = new QPushButton("下の階", this);
+  down->setObjectName("Command2");
+  down->setGeometry(px(720), px(390), px(735), px(255));
+  connect(up, &QPushButton::clicked, this, [this] {
+    goUp(game_);
+    refresh();
+  });
+  connect(down, &QPushButton::clicked, this, [this] {
+    goDown(game_);
+    refresh();
+  });
+  placeLabel(this, "Label3", "１階", 600, 720, 375, 255);
+  placeLabel(this, "Label4", "２階", 600, 960, 375, 255);
+  placeLabel(this, "Label5", "汚れ", 120, 840, 375, 255);
+  dirt_[1] = placeLabel(this, "IKKAI", "0", 960, 690, 255, 255, Qt::AlignRight | Qt::AlignVCenter);
+  dirt_[2] = placeLabel(this, "NIKAI", "0", 960, 930, 255, 255, Qt::AlignRight | Qt::AlignVCenter);
+  placeLabel(this, "Label6", "％", 1200, 690, 255, 255);
+  placeLabel(this, "Label7", "％", 1200, 930, 255, 255);
+
+  for (const PaletteButton& b : kButtons) {
+    auto* image = new QLabel(this);
+    image->setObjectName(b.name);
+    image->setProperty("command", b.command);
+    image->setPixmap(look(b.command, false));
+    image->setGeometry(px(kColumnLeft[b.column]), px(kRowTop[b.row]), px(345), px(330));
+    image->installEventFilter(this);
+  }
+  connect(&timer_, &QTimer::timeout, this, &ToolPaletteWindow::refresh);
+  timer_.start(50);
+  refresh();
+}
+
+void ToolPaletteWindow::refresh() {
+  floor_->setText(QString::number(game_.s.currentFloor));
+  for (int f = 1; f <= 2; ++f) {
+    const int percent = dirtPercent(game_.s.floors[f].dirt);
+    dirt_[f]->setText(QString::number(percent));
+    dirt_[f]->setStyleSheet(percent >= 80 ? "color: red" : "color: black");
+  }
+}
+
+bool ToolPaletteWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto* image = qobject_cast<QLabel*>(watched);
+  const QVariant command = watched->property("command");
+  if (!image || !command.isValid()) return QWidget::eventFilter(watched, event);
+  const QByteArray name = command.toByteArray();
+  if (event->type() == QEvent::MouseButtonPress) {
+    image->setPixmap(look(name.constData(), true));
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    image->setPixmap(look(name.constData(), false));
+    if (image->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+      runMenuCommand(game_, name.toStdString());
+      refresh();
+    }
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace hibari

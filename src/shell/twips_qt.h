@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+
+namespace hibari {
+
+// Window layouts are given in twips: 15 to a pixel.
+constexpr int px(int twips) { return twips / 15; }
+
+// A label at a twips position; width 0 fits the text.
+inline QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int left,
+                          int top, int width = 0, int height = 255,
+                          Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAlignment(align);
+  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+  f.setPixelSize(12);
+  label->setFont(f);
+  if (width > 0)
+    label->setGeometry(px(left), px(top), px(width), px(height));
+  else {
+    label->adjustSize();
+    label->move(px(left), px(top));
+  }
+  return label;
+}
+
+}  // namespace hibari
