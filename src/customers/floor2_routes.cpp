@@ -73,13 +73,16 @@ constexpr Rule shut(int at) {
   return {RuleKind::DoorShut, at, at, 0, 0};
 }
 
-constexpr std::span<const Rule> trimmed(const RuleList& rules) {
+constexpr RuleTable table(const RuleList& rules) {
   std::size_t n = 0;
   while (n < kMaxRulesPerLeg && rules[n].kind != RuleKind::None) ++n;
-  return {rules, n};
+  RuleTable t;
+  t.rules = {rules, n};
+  for (std::size_t i = 0; i < n; ++i)
+    for (int step = rules[i].from; step <= rules[i].to && step <= kLastStep; ++step)
+      t.covering[static_cast<std::size_t>(step)] |= std::uint32_t{1} << i;
+  return t;
 }
-
-constexpr int kStepAfterLegB = 114;
 
 // Leg A, the same for every trip: in through the door, down to the stairs at
 // the left edge, up one stair step, and on to floor 2.
@@ -221,23 +224,20 @@ constexpr RuleList kFloor2CleanerDoor = {
 
 // clang-format on
 
-constexpr auto kLegBSpans = [] {
-  std::array<std::span<const Rule>, kTripCount + 1> spans{};
-  for (int j = 1; j <= kTripCount; ++j) spans[j] = trimmed(kLegB[j]);
-  return spans;
+constexpr auto kLegBTables = [] {
+  std::array<RuleTable, kTripCount + 1> tables{};
+  for (int j = 1; j <= kTripCount; ++j) tables[j] = table(kLegB[j]);
+  return tables;
 }();
-constexpr std::span<const Rule> kLegASpan = trimmed(kLegA);
-constexpr std::span<const Rule> kLegCSpan = trimmed(kLegC);
-constexpr std::span<const Rule> kEntryDoorSpan = trimmed(kEntryDoor);
-constexpr std::span<const Rule> kCleanerStages[3][4] = {
+constexpr RuleTable kLegATable = table(kLegA);
+constexpr RuleTable kLegCTable = table(kLegC);
+constexpr RuleTable kEntryDoorTable = table(kEntryDoor);
+constexpr RuleTable kCleanerStages[3][4] = {
     {},
-    {{}, trimmed(kFloor1Cleaner)},
-    {{},
-     trimmed(kFloor2CleanerStage1),
-     trimmed(kFloor2CleanerStage2),
-     trimmed(kFloor2CleanerStage3)},
+    {{}, table(kFloor1Cleaner)},
+    {{}, table(kFloor2CleanerStage1), table(kFloor2CleanerStage2), table(kFloor2CleanerStage3)},
 };
-constexpr std::span<const Rule> kFloor2CleanerDoorSpan = trimmed(kFloor2CleanerDoor);
+constexpr RuleTable kFloor2CleanerDoorTable = table(kFloor2CleanerDoor);
 
 // Slot 9 climbs with its own step and reaches shelf 16 one shelf earlier;
 // slot 13 leaves trip 3 like the longer trips.
@@ -266,27 +266,27 @@ int floor2Trip(const Floor2Slot& slot, int d, int n) {
   }
 }
 
-std::span<const Rule> legARules() {
-  return kLegASpan;
+const RuleTable& legARules() {
+  return kLegATable;
 }
-std::span<const Rule> legBRules(int trip) {
-  return kLegBSpans[trip];
+const RuleTable& legBRules(int trip) {
+  return kLegBTables[trip];
 }
-std::span<const Rule> legCRules() {
-  return kLegCSpan;
+const RuleTable& legCRules() {
+  return kLegCTable;
 }
-std::span<const Rule> entryDoorRules() {
-  return kEntryDoorSpan;
+const RuleTable& entryDoorRules() {
+  return kEntryDoorTable;
 }
 
-std::span<const Rule> cleanerStageRules(int k, int stage) {
+const RuleTable& cleanerStageRules(int k, int stage) {
   return kCleanerStages[k - 6][stage];
 }
 int cleanerStageCount(int k) {
   return k == 7 ? 1 : 3;
 }
-std::span<const Rule> floor2CleanerDoorRules() {
-  return kFloor2CleanerDoorSpan;
+const RuleTable& floor2CleanerDoorRules() {
+  return kFloor2CleanerDoorTable;
 }
 
 }  // namespace hibari::floor2

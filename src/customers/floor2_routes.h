@@ -5,6 +5,7 @@
 // the block of the slot's current route, raises the step counter and applies
 // every rule whose steps cover the new value, in table order.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -44,6 +45,24 @@ inline constexpr int kTripCount = 16;
 inline constexpr int kMaxRulesPerLeg = 32;
 using RuleList = Rule[kMaxRulesPerLeg];
 
+inline constexpr int kLastStep = 170;  // no walk here goes beyond it
+
+// A rule list ready to run: the rules in table order and, for every step, the
+// set of rules (bit i for rule i) that cover it. The walks run on every tick
+// for seven slots; this finds the one or two rules of a step without looking
+// at the others.
+struct RuleTable {
+  std::span<const Rule> rules;
+  std::array<std::uint32_t, kLastStep + 1> covering{};
+
+  constexpr std::uint32_t coveringAt(int step) const {
+    return step >= 0 && step <= kLastStep ? covering[static_cast<std::size_t>(step)] : 0;
+  }
+};
+static_assert(kMaxRulesPerLeg <= 32, "one bit per rule");
+
+// Where the step counter is set when a longer leg B hands over to leg C.
+inline constexpr int kStepAfterLegB = 114;
 inline constexpr int kCleaningFee = 50000;
 inline constexpr int kCleanerWalkStep = 4;
 inline constexpr int kCleanerSweepStep = 1;
@@ -78,16 +97,16 @@ const Floor2Slot& floor2Slot(int k);  // k = 9..13
 // The trip a second-floor customer takes on shelf draw d with n shelves on floor 2.
 int floor2Trip(const Floor2Slot& slot, int d, int n);
 
-std::span<const Rule> legARules();
-std::span<const Rule> legBRules(int trip);  // trip 1..16
-std::span<const Rule> legCRules();
+const RuleTable& legARules();
+const RuleTable& legBRules(int trip);  // trip 1..16
+const RuleTable& legCRules();
 // The door of floor 1 as every visitor coming in moves it, whatever the route.
-std::span<const Rule> entryDoorRules();
+const RuleTable& entryDoorRules();
 
 // Cleaners: slot 7 has one stage, slot 8 three (its route is the stage).
-std::span<const Rule> cleanerStageRules(int k, int stage);
+const RuleTable& cleanerStageRules(int k, int stage);
 int cleanerStageCount(int k);
 // Door rules slot 8 applies after its stages, whatever the stage.
-std::span<const Rule> floor2CleanerDoorRules();
+const RuleTable& floor2CleanerDoorRules();
 
 }  // namespace hibari::floor2

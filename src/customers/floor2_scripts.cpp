@@ -1,6 +1,9 @@
 // Scripts of the cleaners (slots 7 and 8) and the second-floor customers
 // (slots 9..13). The walks themselves are the tables of floor2_routes.
 
+#include <bit>
+#include <cstdint>
+
 #include "customers/floor2_routes.h"
 #include "customers/regulars.h"
 #include "customers/scripts.h"
@@ -96,17 +99,23 @@ void applyRule(const ScriptCall& call, const Rule& r) {
 }
 
 // Applies, in table order, every rule that covers the slot's current step.
-// The step is read afresh for each rule: a visit that ends frees the slot and
-// resets it to 0, and nothing of the table applies after that.
-void applyRules(const ScriptCall& call, std::span<const Rule> rules) {
+// The step is read afresh after each rule: a visit that ends frees the slot
+// and resets it to 0, and nothing further of the table applies then.
+void applyRules(const ScriptCall& call, const RuleTable& table) {
   const int& step = call.g.s.customers[call.k].scriptStep;
-  for (const Rule& r : rules)
-    if (r.from <= step && step <= r.to) applyRule(call, r);
+  std::uint32_t pending = table.coveringAt(step);
+  while (pending != 0) {
+    const int i = std::countr_zero(pending);
+    const int before = step;
+    applyRule(call, table.rules[static_cast<std::size_t>(i)]);
+    const std::uint32_t later = ~((std::uint32_t{2} << i) - 1);
+    pending = (step == before ? pending : table.coveringAt(step)) & later;
+  }
 }
 
 // One block of a script: runs when the slot's route is `route` at the moment
 // it is tested, and begins by counting the step.
-void runBlock(const ScriptCall& call, int route, std::span<const Rule> rules) {
+void runBlock(const ScriptCall& call, int route, const RuleTable& rules) {
   Customer& c = call.g.s.customers[call.k];
   if (c.route != route) return;
   c.scriptStep += 1;
@@ -133,18 +142,21 @@ void runFloor2Script(Game& g, int k) {
   if (c.started == 0) setUpFloor2Visit(g, k, slot);
 
   const ScriptCall call{g, k, slot.stairFromOwnStepSize};
-  // Blocks in the order A1, B1, A2, B2 … A16, B16, C: a leg that hands over
-  // to the next leg lets that leg run in the same call, one step further.
-  for (int j = 1; j <= kTripCount; ++j) {
-    runBlock(call, legARoute(j), legARules());
-    if (c.route == legBRoute(j)) {
+  // The blocks are tested in the order A1, B1, A2, B2 … A16, B16, C, and a
+  // leg only ever hands over to a later block (A to B of its trip, B to C),
+  // which then runs in the same call, one step further. So only the blocks
+  // of the current trip can run.
+  if (c.route >= 1 && c.route <= legCRoute(kTripCount)) {
+    const int trip = (c.route + 2) / 3;
+    runBlock(call, legARoute(trip), legARules());
+    if (c.route == legBRoute(trip)) {
       c.scriptStep += 1;
-      applyRules(call, legBRules(j));
-      if (j == slot.extraStepResetTrip && c.route == legCRoute(j)) c.scriptStep = 114;
+      applyRules(call, legBRules(trip));
+      if (trip == slot.extraStepResetTrip && c.route == legCRoute(trip))
+        c.scriptStep = kStepAfterLegB;
     }
+    if (c.route == legCRoute(trip)) runBlock(call, c.route, legCRules());
   }
-  if (c.route >= legCRoute(1) && c.route <= legCRoute(kTripCount) && c.route % 3 == 0)
-    runBlock(call, c.route, legCRules());
 
   applyRules(call, entryDoorRules());
 
