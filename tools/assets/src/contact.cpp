@@ -1,0 +1,124 @@
+#include <QPainter>
+#include <algorithm>
+
+#include "canvas.h"
+#include "compose.h"
+#include "outputs.h"
+
+namespace art {
+namespace {
+
+constexpr int kScale = 3;
+constexpr int kPageW = 3300;
+constexpr int kGap = 24;
+constexpr int kLabelH = 30;
+
+struct Tile {
+  QString label;
+  QImage image;
+};
+
+// The hand-composed views: the pieces seen together as the game would draw them.
+std::vector<Tile> composedViews(const Sheets& sh) {
+  std::vector<Tile> out;
+  Scene busy;
+  busy.shelves = 12;
+  busy.door = 3;
+  busy.people = {{1, 144, 14, 0, 1},          // coming in through the door
+                 {2, 64, -6, 0, 2},           // still outside
+                 {3, 176, 30, 32, 0},         // at the counter
+                 {4, 100, 60, 64, 3, false},  // reaching into a shelf on the back wall
+                 {5, 230, 96, 32, 1, true},   // walking in front of the middle shelves
+                 {6, 262, 80, 96, 3, true},   // reaching into shelf 18
+                 {7, 180, 130, 32, 2, true},  // the cleaner
+                 {12, 60, 120, 0, 1, true},   // a child
+                 {11, 120, 150, 32, 0, true}};
+  out.push_back({"composed: floor 1, 12 shelves, door open", composeStore(sh, busy)});
+  Scene full = busy;
+  full.shelves = 24;
+  full.door = 1;
+  full.people = {{9, 30, 70, 64, 1}, {10, 150, 40, 32, 0}, {13, 168, 140, 0, 2, true}};
+  out.push_back({"composed: floor 1, 24 shelves, door shut", composeStore(sh, full)});
+  Scene dirty = full;
+  dirty.dirty = true;
+  dirty.shelves = 6;
+  dirty.door = 2;
+  dirty.people = {{7, 150, 90, 0, 1, true}};
+  out.push_back({"composed: floor 1 dirty, door half open", composeStore(sh, dirty)});
+  Scene two;
+  two.floor = 2;
+  two.shelves = 26;
+  two.clerk = true;
+  two.people = {{9, 40, 100, 0, 1}, {12, 120, 60, 64, 3}, {13, 200, 170, 32, 1, true}};
+  out.push_back({"composed: floor 2, 26 shelves, clerk", composeStore(sh, two)});
+  Scene fire = busy;
+  fire.people.clear();
+  fire.fireStage = 20;
+  fire.fireTicks = 15;
+  fire.shelves = 24;
+  out.push_back({"composed: floor 1 burning", composeStore(sh, fire)});
+  Scene trial;
+  trial.courtroom = true;
+  trial.suspended = true;
+  out.push_back({"composed: trial, business suspended", composeStore(sh, trial)});
+  Scene broke = busy;
+  broke.bankruptY = 30;
+  out.push_back({"composed: bankrupt", composeStore(sh, broke)});
+  return out;
+}
+
+}  // namespace
+
+QImage contactSheet(const std::vector<PictureFile>& pictures, const QImage& title,
+                    const Sheets& sheets) {
+  std::vector<Tile> tiles = composedViews(sheets);
+  tiles.push_back({"Title1.rle", title});
+  // Tallest first keeps the rows of the page full.
+  std::vector<Tile> files;
+  for (const PictureFile& f : pictures) files.push_back({f.name, f.image});
+  std::stable_sort(files.begin(), files.end(), [](const Tile& a, const Tile& b) {
+    return a.image.height() > b.image.height();
+  });
+  tiles.insert(tiles.end(), files.begin(), files.end());
+
+  // Shelf packing: left to right, a new row when the page is full.
+  struct Placed {
+    int x, y;
+  };
+  std::vector<Placed> at;
+  int x = kGap, y = kGap, rowH = 0;
+  for (const Tile& t : tiles) {
+    int w = std::max(t.image.width() * kScale, 200), h = t.image.height() * kScale + kLabelH;
+    if (x + w > kPageW - kGap && x > kGap) {
+      x = kGap;
+      y += rowH + kGap;
+      rowH = 0;
+    }
+    at.push_back({x, y});
+    x += w + kGap;
+    rowH = std::max(rowH, h);
+  }
+  QImage page(kPageW, y + rowH + kGap, QImage::Format_RGB32);
+  page.fill(0xff5a6068u);
+  QPainter p(&page);
+  QFont f = font(Face::Gothic, 20, false, true);
+  p.setFont(f);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const Tile& t = tiles[i];
+    p.setPen(QColor(0xf0, 0xf0, 0xe8));
+    p.drawText(QRect(at[i].x, at[i].y, 1400, kLabelH), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("%1  %2×%3").arg(t.label).arg(t.image.width()).arg(t.image.height()));
+    QImage big = t.image.scaled(t.image.width() * kScale, t.image.height() * kScale);
+    // Transparent pictures sit on a checker so their edges show.
+    QRect r(at[i].x, at[i].y + kLabelH, big.width(), big.height());
+    for (int cy = r.top(); cy <= r.bottom(); cy += 12)
+      for (int cx = r.left(); cx <= r.right(); cx += 12)
+        p.fillRect(QRect(cx, cy, 12, 12).intersected(r),
+                   ((cx - r.left()) / 12 + (cy - r.top()) / 12) % 2 ? QColor(0xc8, 0xc8, 0xc8)
+                                                                    : QColor(0xe8, 0xe8, 0xe8));
+    p.drawImage(r.topLeft(), big);
+  }
+  return page;
+}
+
+}  // namespace art
