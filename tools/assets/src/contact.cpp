@@ -57,6 +57,21 @@ std::vector<Tile> composedViews(const Sheets& sh) {
   fire.fireTicks = 15;
   fire.shelves = 24;
   out.push_back({"composed: floor 1 burning", composeStore(sh, fire)});
+  // People walking in through the door, one every second step, with the wall
+  // beside the door drawn over those still outside.
+  for (int shelves : {0, 1}) {
+    Scene in;
+    in.shelves = shelves;
+    in.door = 3;
+    const int who[] = {2, 5, 9, 3, 12, 1};
+    for (int k = 0; k < 6; ++k) {
+      int step = 4 + 2 * k;
+      in.people.push_back({who[k], 56 + 8 * step, -30 + 4 * step, 0, k % 2 ? 1 : 2});
+    }
+    out.push_back({shelves ? QStringLiteral("composed: walking in, 1 shelf (HEI2)")
+                           : QStringLiteral("composed: walking in, no shelf (HEI1c)"),
+                   composeStore(sh, in)});
+  }
   Scene trial;
   trial.courtroom = true;
   trial.suspended = true;

@@ -565,45 +565,46 @@ QImage stairsUpSprite() {
 
 QImage stairOpeningSprite() {
   QImage img = blank(43, 41);
-  // The stairwell: a hole in the floor along the wall, 14 long and 20 deep, the
-  // steps falling away from the wall into it.
-  const double ox = 22, oy = 12;  // the corner at the wall, right end
-  auto holeCoords = [&](double x, double y, double& s, double& t) {
-    double xs = x - ox, ys = y - oy;
-    t = (ys + xs / 2) / 20;  // 0 at the wall, 1 at the open side
-    s = (ys - xs / 2) / 14;  // 0 at the right end, 1 at the left end
+  // The stairwell: a hole in the floor against the wall, 18 long and 20 deep, its
+  // steps falling away from the wall into the dark.
+  const double ox = 22, oy = 21, len = 18, dep = 20;  // right end, at the wall
+  auto at = [&](double s, double t) {
+    return QPoint(static_cast<int>(std::lround(ox - len * s + dep * t)),
+                  static_cast<int>(std::lround(oy + len / 2 * s + dep / 2 * t)));
   };
   for (int y = 0; y < 41; ++y)
     for (int x = 0; x < 43; ++x) {
-      double s, t;
-      holeCoords(x + 0.5, y + 0.5, s, t);
+      double xs = x + 0.5 - ox, ys = y + 0.5 - oy;
+      double t = (ys + xs / 2) / dep, s = (ys - xs / 2) / len;
       if (s < 0 || s > 1 || t < 0 || t > 1) continue;
-      int step = static_cast<int>(t * 5);
-      double within = t * 5 - step;
-      QRgb tread = shade(pal::woodLight, 90 - 14 * step);
-      QRgb riser = shade(pal::wood, 70 - 12 * step);
-      QRgb c = within < 0.55 ? tread : riser;
-      if (s < 0.08 || s > 0.92) c = pal::woodDeep;
-      if (t > 0.96) c = pal::woodDeep;
+      QRgb c;
+      if (s < 0.07 || s > 0.93 || t > 0.95) {
+        c = pal::woodDeep;  // the cut edge of the floor
+      } else {
+        // Each step: a tread then a riser, each one deeper and darker.
+        double d = t * 5.2;
+        int step = static_cast<int>(d);
+        bool tread = d - step < 0.6;
+        c = step >= 4 ? 0xff140c08u
+            : tread   ? shade(pal::woodLight, 100 - 20 * step)
+                      : shade(pal::woodDark, 90 - 22 * step);
+      }
       img.setPixel(x, y, c);
     }
-  innerEdge(img, pal::ink);
-  // Railing on the open side and the left end.
-  auto post = [&](double s, double t) {
-    int x = static_cast<int>(ox - 14 * s + 20 * t), y = static_cast<int>(oy + 7 * s + 10 * t);
-    rect(img, x, y - 9, 1, 9, pal::woodDeep);
+  // Railing along the open front and the left end; the right end is the way in.
+  auto rail = [&](QPoint a, QPoint b) {
+    line(img, a.x(), a.y() - 9, b.x(), b.y() - 9, pal::woodLight);
+    line(img, a.x(), a.y() - 8, b.x(), b.y() - 8, pal::woodDark);
   };
-  for (int i = 0; i <= 3; ++i) post(i / 3.0, 1.0);
-  for (int i = 0; i <= 3; ++i) post(1.0, i / 3.0);
-  auto rail = [&](double s0, double t0, double s1, double t1, int dy, QRgb c) {
-    line(img, static_cast<int>(ox - 14 * s0 + 20 * t0),
-         static_cast<int>(oy + 7 * s0 + 10 * t0) - dy, static_cast<int>(ox - 14 * s1 + 20 * t1),
-         static_cast<int>(oy + 7 * s1 + 10 * t1) - dy, c);
+  auto post = [&](QPoint p) {
+    rect(img, p.x(), p.y() - 9, 1, 9, pal::woodLight);
+    px(img, p.x(), p.y() - 1, pal::woodDark);
   };
-  rail(0, 1, 1, 1, 9, pal::woodDeep);
-  rail(0, 1, 1, 1, 8, pal::wood);
-  rail(1, 0, 1, 1, 9, pal::woodDeep);
-  rail(1, 0, 1, 1, 8, pal::wood);
+  for (int i = 0; i <= 4; ++i) post(at(1.0, i / 4.0));
+  for (int i = 1; i <= 5; ++i) post(at(1.0 - i / 5.0, 1.0));
+  rail(at(1, 0), at(1, 1));
+  rail(at(1, 1), at(0, 1));
+  outline(img, pal::ink);
   harden(img);
   return img;
 }

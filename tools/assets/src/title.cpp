@@ -177,7 +177,7 @@ QImage titlePicture(const Sheets&) {
   blit(img, person(slotLook(2), 32, 1).scaled(32, 64), 56, 258);
   blit(img, person(slotLook(12), 0, 2).scaled(32, 64), 404, 258);
   blit(img, person(slotLook(11), 32, 0).scaled(32, 64), 440, 258);
-  skylark(img, 300, 104);
+  skylark(img, 404, 136);
   title(img);
   return img.convertToFormat(QImage::Format_RGB32);
 }

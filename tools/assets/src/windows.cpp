@@ -75,6 +75,21 @@ QImage comicCover() {
   return opaqueCopy(img);
 }
 
+// Thin round glasses over the doubled-size eyes of a portrait.
+void glasses(QImage& img, QRgb eye) {
+  const QRgb rim = 0xff707880u, lens = 0xffeef4f6u;
+  for (int ex : {15, 19}) {
+    rect(img, ex, 11, 3, 4, lens);
+    rect(img, ex, 11, 3, 1, rim);
+    rect(img, ex, 14, 3, 1, rim);
+    px(img, ex - 1, 12, rim);
+    px(img, ex - 1, 13, rim);
+    px(img, ex + 3, 12, rim);
+    px(img, ex + 3, 13, rim);
+    rect(img, ex + 1, 12, 1, 2, eye);
+  }
+}
+
 QImage portrait(int n) {
   Look L = slotLook(6);
   switch (n) {
@@ -97,21 +112,51 @@ QImage portrait(int n) {
       break;
   }
   QImage img = person(L, 0, 0).scaled(32, 64);
-  // Finer faces at the doubled size: eyes at (16..17, 12..13) and (20..21, 12..13).
+  // Finer faces at the doubled size. The face spans x 14..21, y 10..19; the
+  // eyes sit at x 16..17 and 20..21, y 12..13.
+  const QRgb skin = L.skin, eye = pal::ink, brow = shade(L.hair, 70);
+  rect(img, 14, 10, 8, 10, skin);
+  rect(img, 12, 12, 2, 4, skin);  // ear
+  px(img, 13, 13, pal::skinShade);
+  rect(img, 19, 15, 1, 2, pal::skinShade);  // nose
   if (n == 4) {
-    rect(img, 14, 4, 2, 14, 0xff303030u);  // headphones band and cups
-    rect(img, 12, 12, 3, 5, 0xffc03030u);
-    rect(img, 16, 12, 2, 1, pal::skin);  // sleepy lids
-    rect(img, 20, 12, 2, 1, pal::skin);
-  }
-  if (n == 6) {
-    line(img, 15, 10, 18, 11, pal::ink);  // frowning brows
-    line(img, 23, 10, 20, 11, pal::ink);
-    line(img, 18, 16, 19, 15, 0xffa05a4au);  // scar
-    rect(img, 22, 34, 8, 10, 0xff2c4f8cu);   // a book under the arm
+    // Sleepy eyes, a slack mouth and headphones.
+    rect(img, 16, 13, 2, 1, eye);
+    rect(img, 20, 13, 2, 1, eye);
+    rect(img, 16, 12, 2, 1, pal::skinShade);
+    rect(img, 20, 12, 2, 1, pal::skinShade);
+    rect(img, 18, 18, 3, 1, 0xffb06050u);
+    rect(img, 11, 4, 9, 2, 0xff303030u);
+    rect(img, 11, 4, 2, 8, 0xff303030u);
+    rect(img, 11, 11, 3, 5, 0xff303030u);
+    rect(img, 12, 12, 1, 3, 0xffd04040u);
+  } else if (n == 5) {
+    // Bright eyes behind round glasses, a smile.
+    glasses(img, eye);
+    rect(img, 17, 18, 3, 1, 0xffc06060u);
+  } else if (n == 6) {
+    // Heavy frowning brows, narrow eyes, a scar and a turned-down mouth.
+    line(img, 15, 10, 18, 11, brow);
+    line(img, 15, 11, 18, 12, brow);
+    line(img, 22, 10, 20, 11, brow);
+    line(img, 22, 11, 20, 12, brow);
+    rect(img, 16, 13, 2, 1, eye);
+    rect(img, 20, 13, 2, 1, eye);
+    line(img, 14, 14, 16, 17, 0xffb0604eu);
+    rect(img, 18, 18, 3, 1, 0xff8a4038u);
+    px(img, 17, 19, 0xff8a4038u);
+    px(img, 21, 19, 0xff8a4038u);
+    rect(img, 22, 34, 8, 10, 0xff2c4f8cu);  // a book under the arm
     rect(img, 22, 34, 1, 10, pal::paper);
+  } else {
+    // Straight brows, calm eyes with glasses, a closed mouth.
+    rect(img, 15, 10, 3, 1, brow);
+    rect(img, 20, 10, 3, 1, brow);
+    glasses(img, eye);
+    rect(img, 17, 18, 3, 1, 0xffa05a4au);
   }
-  if (n == 7) rect(img, 17, 16, 4, 1, 0xffc08870u);  // a firm mouth
+  // Hair over the forehead again.
+  rect(img, 14, 8, 8, 2, L.hair);
   harden(img);
   return img;
 }
@@ -222,7 +267,7 @@ QImage opinionFigure(int n) {
 // 153-pixel-wide block from its origin, so every page keeps a plain paper margin
 // on its left that may show at the right of the page before it.
 
-QImage magazineStrip(const Sheets& sh) {
+QImage magazineStrip(const Sheets& sh, const QImage& title) {
   static const int xs[8] = {0, 153, 297, 446, 594, 742, 890, 1041};
   struct Page {
     const char* head;
@@ -254,6 +299,7 @@ QImage magazineStrip(const Sheets& sh) {
         crop = QRect(190, 0, 150, 100);
         break;
       case 3:
+        crop = QRect(60, 0, 230, 150);
         s.shelves = 12;
         s.door = 3;
         s.people = {
@@ -272,14 +318,13 @@ QImage magazineStrip(const Sheets& sh) {
         s.fireTicks = 15;
         break;
       default:
-        s.shelves = 0;
-        s.door = 3;
-        s.people = {{1, 136, 10, 0, 1}, {2, 96, -10, 0, 2}, {12, 64, -6, 0, 1}};
-        crop = QRect(40, 0, 240, 160);
         break;
     }
     const int ph = 62;
-    QImage ph1 = photo(sh, s, crop, w, ph);
+    QImage ph1 = i == 6 ? title.copy(96, 112, 288, 206)
+                              .scaled(w, ph, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_ARGB32)
+                        : photo(sh, s, crop, w, ph);
     if (i == 0) {
       // Sparkles on the clean floor.
       for (int k = 0; k < 9; ++k) {
@@ -300,13 +345,14 @@ QImage magazineStrip(const Sheets& sh) {
       }
     }
     if (i == 6) {
-      // Ribbon and flower stands for the opening.
-      rect(ph1, 0, 4, w, 3, 0xffd03030u);
+      // A ribbon across the front and congratulation wreaths on stands.
+      rect(ph1, 0, 30, w, 2, 0xffd03030u);
       for (int k = 0; k < 2; ++k) {
-        int cx = k ? w - 14 : 4;
-        ellipse(ph1, cx, 16, 12, 12, 0xfff06090u);
-        ellipse(ph1, cx + 3, 19, 6, 6, 0xfff8e040u);
-        rect(ph1, cx + 5, 28, 2, 24, 0xff3f7a3au);
+        int cx = k ? w - 18 : 2;
+        rect(ph1, cx + 7, 30, 2, 32, pal::woodDark);
+        ellipse(ph1, cx, 14, 16, 16, 0xffe04060u);
+        ellipse(ph1, cx + 3, 17, 10, 10, kWhite);
+        ellipse(ph1, cx + 5, 19, 6, 6, 0xfff8d040u);
       }
     }
     blit(page, ph1, 0, 17);
@@ -469,7 +515,7 @@ std::vector<PictureFile> windowPictures(const Sheets& sh) {
   out.push_back({"magazine.png", magazinePage(sh)});
   for (int n = 1; n <= 8; ++n)
     out.push_back({QStringLiteral("opinion%1.png").arg(n), opinionFigure(n)});
-  out.push_back({"HON1.png", magazineStrip(sh)});
+  out.push_back({"HON1.png", magazineStrip(sh, titlePicture(sh))});
   static const char* cmds[12] = {"TUIKA",  "ARUBAITO", "YAME",    "ASETUP", "SOUZI", "SENDEN",
                                  "GURAFU", "IKEN",     "URIAGEg", "HI11",   "YOBU",  "KASAI"};
   for (const char* c : cmds) {
