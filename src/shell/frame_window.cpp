@@ -36,8 +36,8 @@ constexpr ChildPlace kChildren[] = {
     {Window::Form1, "Form1", "メイン", 0, 0, 5000, 3600},
     {Window::Form2, "Form2", "情報", 0, 3600, 5000, 1065},
     {Window::Form8, "Form8", "ツール", 5000, 0, 1560, 2295},
-    {Window::Form7, "Form7", "売り上げグラフ", 0, 0, 3870, 2880},
-    {Window::Form14, "Form14", "売り上げ詳細", 0, 0, 6000, 4000},
+    {Window::Form7, "Form7", "売り上げグラフ", 0, 0, 2700, 1680},
+    {Window::Form14, "Form14", "毎月の売り上げ", 0, 0, 5340, 3435},
     {Window::Form19, "Form19", "遊びかた", 0, 0, 6150, 5535},
 };
 

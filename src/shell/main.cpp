@@ -10,11 +10,13 @@
 #include "state/game.h"
 #include "state/startup.h"
 #include "reports/information_window.h"
+#include "reports/report_windows_widget.h"
 #include "shell/tool_palette_window.h"
 #include "view/store_view_widget.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  Q_INIT_RESOURCE(assets);  // the pictures live in a static library
   // The game's texts are set in these two Japanese faces; IPA's fonts serve them.
   for (const char* name : {"ＭＳ ゴシック", "MS Gothic"})
     QFont::insertSubstitution(QString::fromUtf8(name), "IPAGothic");
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
       case hibari::Window::Form1: return new hibari::StoreViewWidget(game);
       case hibari::Window::Form2: return new hibari::InformationWindow(game);
       case hibari::Window::Form8: return new hibari::ToolPaletteWindow(game);
+      case hibari::Window::Form7: return new hibari::ProfitGraphWindow(game);
+      case hibari::Window::Form14: return new hibari::DetailSheetWindow(game);
       default: return nullptr;
     }
   };

@@ -1,0 +1,122 @@
+#include <QLabel>
+#include <QPainter>
+
+#include "reports/detail_sheet.h"
+#include "reports/profit_graph.h"
+#include "reports/report_windows_widget.h"
+#include "shell/twips_qt.h"
+#include "state/format.h"
+#include "state/game.h"
+
+namespace hibari {
+
+namespace {
+
+// Control names of the income, expense and net cells, row by row; "" where
+// the cell always shows 0.
+struct RowNames {
+  const char *income, *expense, *net;
+};
+constexpr RowNames kRowNames[kSheetRows + 1] = {
+    {"MAITUKI", "MAITUKIk", "GOUKEIm"}, {"", "HONDANAsss1", "GOUKEIh1"},
+    {"", "HONDANAsss2", "GOUKEIh2"},    {"", "SOUZIss1", "GOUKEIs1"},
+    {"", "SOUZIss2", "GOUKEIs2"},       {"", "KARI1", "KARIg1"},
+    {"", "KARI2", "KARIg2"},            {"", "ARUs1", "ARUg1"},
+    {"", "ARUs2", "ARUg2"},             {"", "SENDENN", "SENDENNs"},
+    {"Label56", "SONOTA1", "SONOTAs1"}, {"GOUKEIsss", "GOUKEIss", "GOUKEIZEN"},
+};
+constexpr int kRowHeight = 16, kTop = 40, kNameW = 120, kCellW = 80;
+
+QString yen(Money v) { return QString::fromStdString(formatNumber(v)); }
+
+}  // namespace
+
+DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+  setMinimumSize(kNameW + 3 * (kCellW + 16) + 8, kTop + (kSheetRows + 1) * kRowHeight + 12);
+  auto* heading = new QLabel("売り上げ詳細", this);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  heading->move(4, 2);
+  const char* columns[] = {"収入", "支出", "合計"};
+  for (int c = 0; c < 3; ++c) {
+    auto* h = new QLabel(columns[c], this);
+    h->setGeometry(kNameW + c * (kCellW + 16), 20, kCellW, kRowHeight);
+    h->setAlignment(Qt::AlignCenter);
+  }
+  const DetailSheet sheet = refreshDetailSheet(game_.s);
+  for (int r = 0; r <= kSheetRows; ++r) {
+    const int y = kTop + r * kRowHeight + (r == kSheetRows ? 4 : 0);
+    auto* name = new QLabel(r < kSheetRows ? QString::fromUtf8(sheet.rows[r].name.data(),
+                                                               sheet.rows[r].name.size())
+                                           : QString("合計"),
+                            this);
+    name->setGeometry(4, y, kNameW - 8, kRowHeight);
+    const char* cells[] = {kRowNames[r].income, kRowNames[r].expense, kRowNames[r].net};
+    for (int c = 0; c < 3; ++c) {
+      auto* v = new QLabel("0", this);
+      if (*cells[c]) v->setObjectName(cells[c]);
+      v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      v->setGeometry(kNameW + c * (kCellW + 16), y, kCellW, kRowHeight);
+      auto* unit = new QLabel("円", this);
+      unit->setGeometry(kNameW + c * (kCellW + 16) + kCellW, y, 16, kRowHeight);
+    }
+  }
+  connect(&timer_, &QTimer::timeout, this, &DetailSheetWindow::refresh);
+  timer_.start(100);
+  refresh();
+}
+
+void DetailSheetWindow::refresh() {
+  const DetailSheet sheet = refreshDetailSheet(game_.s);
+  auto set = [this](const char* name, Money v) {
+    if (*name)
+      if (auto* l = findChild<QLabel*>(name)) l->setText(yen(v));
+  };
+  for (int r = 0; r < kSheetRows; ++r) {
+    set(kRowNames[r].income, sheet.rows[r].income);
+    set(kRowNames[r].expense, sheet.rows[r].expense);
+    set(kRowNames[r].net, sheet.rows[r].net);
+  }
+  set(kRowNames[kSheetRows].income, sheet.totalIncome);
+  set(kRowNames[kSheetRows].expense, sheet.totalExpense);
+  set(kRowNames[kSheetRows].net, sheet.totalNet);
+}
+
+ProfitGraphWindow::ProfitGraphWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
+  setMinimumSize(173, 104);
+  connect(&timer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+  timer_.start(50);
+}
+
+void ProfitGraphWindow::paintEvent(QPaintEvent*) {
+  const ProfitGraph graph = redrawProfitGraph(game_.s);
+  QImage plot(173, 104, QImage::Format_RGB32);
+  plot.fill(Qt::white);
+  QPainter p(&plot);
+  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+  f.setPixelSize(11);
+  p.setFont(f);
+  auto text = [&p](int x, int y, std::string_view s) {
+    p.drawText(x, y + 10, QString::fromUtf8(s.data(), static_cast<int>(s.size())));
+  };
+  text(48, 0, "月ごとの利益");
+  text(8, 8, graph.topLabel);
+  text(8, 32, graph.upperLabel);
+  text(16, 58, "0");
+  text(0, 80, graph.lowerLabel);
+  text(0, 90, "万円");
+  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  p.setPen(QColor(128, 128, 128));
+  for (int y : kGraphGridY) p.drawLine(24, y, 160, y);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::blue);
+  for (const GraphSegment& s : graph.segments)
+    p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
+  p.end();
+  QPainter w(this);
+  w.drawImage(0, 0, plot);
+}
+
+}  // namespace hibari

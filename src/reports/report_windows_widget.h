@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+namespace hibari {
+
+struct Game;
+
+// Form14: the running month's income, expense and net by ledger row, every 100 ms.
+class DetailSheetWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DetailSheetWindow(Game& game, QWidget* parent = nullptr);
+
+ private:
+  void refresh();
+  Game& game_;
+  QTimer timer_;
+};
+
+// Form7: the profit line of the last twelve months and the running one, every 50 ms.
+class ProfitGraphWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ProfitGraphWindow(Game& game, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Game& game_;
+  QTimer timer_;
+};
+
+}  // namespace hibari
