@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace {
 constexpr int kScale = 3;
 constexpr int kPageW = 3300;
 constexpr int kGap = 24;
-constexpr int kLabelH = 30;
+constexpr int kLabelH = 34;
 
 struct Tile {
   QString label;
@@ -96,33 +97,39 @@ QImage contactSheet(const std::vector<PictureFile>& pictures, const QImage& titl
   });
   tiles.insert(tiles.end(), files.begin(), files.end());
 
-  // Shelf packing: left to right, a new row when the page is full.
+  // Skyline packing: each tile goes where its top ends highest, leftmost on ties.
   struct Placed {
     int x, y;
   };
   std::vector<Placed> at;
-  int x = kGap, y = kGap, rowH = 0;
+  constexpr int kStep = 8;
+  std::vector<int> sky(kPageW / kStep, kGap);
+  int bottom = 0;
+  const QFont labelFont = font(Face::Gothic, 20, false, true);
+  const QFontMetrics metrics(labelFont);
+  auto label = [](const Tile& t) {
+    return QStringLiteral("%1  %2×%3").arg(t.label).arg(t.image.width()).arg(t.image.height());
+  };
   for (const Tile& t : tiles) {
-    int w = std::max(t.image.width() * kScale, 200), h = t.image.height() * kScale + kLabelH;
-    if (x + w > kPageW - kGap && x > kGap) {
-      x = kGap;
-      y += rowH + kGap;
-      rowH = 0;
+    int w = std::max(t.image.width() * kScale, metrics.horizontalAdvance(label(t)) + 8) + kGap;
+    int h = t.image.height() * kScale + kLabelH;
+    int cols = (w + kStep - 1) / kStep, bestX = 0, bestY = 1 << 30;
+    for (int c = kGap / kStep; c + cols <= static_cast<int>(sky.size()); ++c) {
+      int top = *std::max_element(sky.begin() + c, sky.begin() + c + cols);
+      if (top < bestY) bestY = top, bestX = c;
     }
-    at.push_back({x, y});
-    x += w + kGap;
-    rowH = std::max(rowH, h);
+    at.push_back({bestX * kStep, bestY});
+    for (int c = bestX; c < bestX + cols; ++c) sky[c] = bestY + h + kGap;
+    bottom = std::max(bottom, bestY + h + kGap);
   }
-  QImage page(kPageW, y + rowH + kGap, QImage::Format_RGB32);
+  QImage page(kPageW, bottom, QImage::Format_RGB32);
   page.fill(0xff5a6068u);
   QPainter p(&page);
-  QFont f = font(Face::Gothic, 20, false, true);
-  p.setFont(f);
+  p.setFont(labelFont);
   for (size_t i = 0; i < tiles.size(); ++i) {
     const Tile& t = tiles[i];
     p.setPen(QColor(0xf0, 0xf0, 0xe8));
-    p.drawText(QRect(at[i].x, at[i].y, 1400, kLabelH), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("%1  %2×%3").arg(t.label).arg(t.image.width()).arg(t.image.height()));
+    p.drawText(QRect(at[i].x, at[i].y, 1400, kLabelH), Qt::AlignLeft | Qt::AlignVCenter, label(t));
     QImage big = t.image.scaled(t.image.width() * kScale, t.image.height() * kScale);
     // Transparent pictures sit on a checker so their edges show.
     QRect r(at[i].x, at[i].y + kLabelH, big.width(), big.height());

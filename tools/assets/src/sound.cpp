@@ -1,4 +1,4 @@
-// The two sounds, synthesised: 16-bit PCM, mono, 22050 Hz.
+// The two sounds, synthesised: 16-bit PCM, mono, 44100 Hz.
 #include <QByteArray>
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 namespace art {
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = 44100;
 constexpr double kPi = 3.14159265358979323846;
 
 QByteArray wav(const std::vector<double>& samples) {
@@ -58,8 +58,9 @@ void bell(std::vector<double>& s, double start, double freq, double level) {
     double t = double(i - from) / kRate;
     double attack = std::min(1.0, t / 0.002);
     for (int p = 0; p < 4; ++p)
-      s[i] += level * attack * amp[p] * std::exp(-decay[p] * t) *
-              std::sin(2 * kPi * freq * ratio[p] * t);
+      if (freq * ratio[p] < 0.45 * kRate)  // partials above Nyquist would fold back
+        s[i] += level * attack * amp[p] * std::exp(-decay[p] * t) *
+                std::sin(2 * kPi * freq * ratio[p] * t);
   }
 }
 
