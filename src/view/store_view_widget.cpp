@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "customers/customer_info.h"
 #include "state/game.h"
 #include "view/frame_routine.h"
 
@@ -99,6 +100,9 @@ void StoreViewWidget::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, shown_);
 }
 
-void StoreViewWidget::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
+void StoreViewWidget::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  storeViewMouseDown(game_, at.x(), at.y());
+}
 
 }  // namespace hibari
