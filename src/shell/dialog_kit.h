@@ -46,10 +46,10 @@ class GameDialog : public QDialog {
   void followGame();
   // Centres over the frame window and runs modally until closed.
   void run();
+  // Escape, the close box and a cancelling button; ignored without a close box.
+  void reject() override;
 
  protected:
-  void reject() override;  // Escape and the close box, where there is one
-
   Game& game_;
 
  private:

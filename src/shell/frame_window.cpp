@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "shell/how_to_play_window.h"
 #include "shell/menu_commands.h"
 #include "sim/main_tick.h"
 #include "state/save_file.h"
@@ -38,7 +39,6 @@ constexpr ChildPlace kChildren[] = {
     {Window::Form8, "Form8", "ツール", 5000, 0, 1560, 2295},
     {Window::Form7, "Form7", "売り上げグラフ", 0, 0, 2700, 1680},
     {Window::Form14, "Form14", "毎月の売り上げ", 0, 0, 5340, 3435},
-    {Window::Form19, "Form19", "遊びかた", 0, 0, 6150, 5535},
 };
 
 }  // namespace
@@ -196,6 +196,12 @@ QWidget* FrameWindow::createChild(Window w) {
 }
 
 void FrameWindow::showChild(Window w) {
+  if (w == Window::Form19) {  // its own top-level window, not a child of the frame
+    if (!howToPlay_) howToPlay_ = new HowToPlayWindow(this);
+    howToPlay_->show();
+    howToPlay_->raise();
+    return;
+  }
   QMdiSubWindow* sub = children_[static_cast<int>(w)];
   if (!sub && !createChild(w)) return;
   sub = children_[static_cast<int>(w)];

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -61,6 +62,7 @@ class FrameWindow : public QMainWindow {
   std::array<QAction*, static_cast<int>(Menu::Count)> actions_{};
   std::array<QMdiSubWindow*, static_cast<int>(Window::Count)> children_{};
   bool closing_ = false;
+  QPointer<QWidget> howToPlay_;
 };
 
 }  // namespace hibari
