@@ -1,0 +1,158 @@
+// The headless runner seen from outside: its options, output and exit status.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "state/save_test_support.h"
+
+namespace hibari {
+namespace {
+
+using testing::readBytes;
+using testing::ScratchDir;
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class RunnerTest : public ::testing::Test {
+ protected:
+  RunResult run(const std::vector<std::string>& args) {
+    std::string cmd = quoted(HIBARI_SIM_BINARY);
+    for (const auto& a : args) cmd += " " + quoted(a);
+    const auto out = dir / "stdout";
+    const auto err = dir / "stderr";
+    cmd += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+    const int raw = std::system(cmd.c_str());
+    RunResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = readBytes(out);
+    r.err = readBytes(err);
+    return r;
+  }
+
+  // The value of `key: value` in a report.
+  static std::string value(const std::string& report, const std::string& key) {
+    const std::string k = "\n" + key + ": ";
+    const size_t p = ("\n" + report).find(k);
+    if (p == std::string::npos) return "<missing>";
+    const size_t start = p + k.size() - 1;
+    return report.substr(start, report.find('\n', start) - start);
+  }
+
+  ScratchDir dir;
+};
+
+TEST_F(RunnerTest, ReportHasEveryKeyWithStateHashLast) {
+  RunResult r = run({"--seed", "7", "--ticks", "50", "--report"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* key : {"year", "month", "week", "tick", "funds", "weekProfit", "monthProfit",
+                          "yearProfit", "fame", "popularity", "visitors", "shelves1", "shelves2",
+                          "dirt1", "dirt2", "onFire1", "onFire2", "bankrupt", "onTrial"})
+    EXPECT_NE(value(r.out, key), "<missing>") << key;
+  EXPECT_EQ(value(r.out, "tick"), "50");
+  const size_t last = r.out.rfind('\n', r.out.size() - 2);
+  EXPECT_EQ(r.out.substr(last + 1, 11), "stateHash: ");
+  EXPECT_EQ(r.out.size() - last - 1, 11u + 16u + 1u);
+}
+
+TEST_F(RunnerTest, SameSeedAndInputsGiveTheSameFileAndReport) {
+  const auto a = (dir / "a.hr2").string();
+  const auto b = (dir / "b.hr2").string();
+  RunResult r1 = run({"--seed", "42", "--ticks", "3000", "--save", a, "--report"});
+  RunResult r2 = run({"--seed", "42", "--ticks", "3000", "--save", b, "--report"});
+  ASSERT_EQ(r1.status, 0) << r1.err;
+  EXPECT_EQ(r1.out, r2.out);
+  EXPECT_EQ(readBytes(a), readBytes(b));
+
+  // Loading the file and saving it at once gives it back, report and all.
+  const auto c = (dir / "c.hr2").string();
+  RunResult r3 = run({"--load", a, "--save", c, "--report"});
+  ASSERT_EQ(r3.status, 0) << r3.err;
+  EXPECT_EQ(value(r3.out, "stateHash"), value(r1.out, "stateHash"));
+}
+
+TEST_F(RunnerTest, BadArgumentsExitWith2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},          {"--ticks"},           {"--ticks", "-1"},
+      {"--ticks", "1x"},    {"--seed", "abc"},     {"--speed", "5"},
+      {"--speed", "0"},     {"--answer", "maybe"}, {"--purchase", "cheap"},
+      {"--purchase", "-5"}, {"--magazine", "now"}, {"report"},
+  };
+  for (const auto& args : cases) {
+    RunResult r = run(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_FALSE(r.err.empty()) << args[0];
+  }
+  EXPECT_EQ(run({"--help"}).status, 0);
+}
+
+TEST_F(RunnerTest, FileErrorsExitWith3AndTheGamesMessage) {
+  RunResult load = run({"--load", (dir / "missing.hr2").string(), "--report"});
+  EXPECT_EQ(load.status, 3);
+  EXPECT_NE(load.err.find(kLoadErrorText), std::string::npos);
+  EXPECT_TRUE(load.out.find("stateHash") == std::string::npos);
+
+  RunResult save = run({"--save", (dir / "no" / "such.hr2").string()});
+  EXPECT_EQ(save.status, 3);
+  EXPECT_NE(save.err.find(kSaveErrorText), std::string::npos);
+}
+
+TEST_F(RunnerTest, EditedFundsExitWith4) {
+  const auto good = (dir / "good.hr2").string();
+  ASSERT_EQ(run({"--seed", "1", "--save", good}).status, 0);
+  testing::writeBytes(dir / "edited.hr2", testing::withItem(readBytes(good), 2, 1, "5000000"));
+  RunResult r = run({"--load", (dir / "edited.hr2").string(), "--ticks", "10", "--report"});
+  EXPECT_EQ(r.status, 4);
+  EXPECT_TRUE(r.out.empty());
+}
+
+TEST_F(RunnerTest, AGameEndedEarlyExitsWith5AfterSavingAndReporting) {
+  // An empty shop pays rent and no one buys: it goes bankrupt within a year.
+  const auto end = (dir / "end.hr2").string();
+  RunResult r = run({"--seed", "1", "--speed", "1", "--ticks", "50000", "--save", end, "--report"});
+  EXPECT_EQ(r.status, 5) << r.err;
+  EXPECT_EQ(value(r.out, "bankrupt"), "1");
+  EXPECT_FALSE(readBytes(end).empty());
+}
+
+TEST_F(RunnerTest, AStoppedClockEndsTheRunWithANote) {
+  const auto stopped = (dir / "stopped.hr2").string();
+  ASSERT_EQ(run({"--seed", "1", "--save", (dir / "new.hr2").string()}).status, 0);
+  testing::writeBytes(stopped, testing::withItem(readBytes(dir / "new.hr2"), 4, 5, "5"));
+  RunResult r = run({"--load", stopped, "--ticks", "10", "--report"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("0 of 10 ticks ran"), std::string::npos) << r.err;
+  // --speed picks a speed as the menu does, and the run goes on.
+  RunResult go = run({"--load", stopped, "--speed", "3", "--ticks", "10", "--report"});
+  EXPECT_EQ(go.status, 0);
+  EXPECT_EQ(value(r.out, "tick"), "0");
+  EXPECT_EQ(value(go.out, "tick"), "10");
+}
+
+TEST_F(RunnerTest, TheMagazineWindowClosesByButtonOrByItsTimer) {
+  // The new shop's feature opens on the first frame. 閉じる gives fame 2 more
+  // than letting the window's timer close it; the timer holds the tick for its
+  // 1500 firings.
+  RunResult button = run({"--seed", "3", "--ticks", "5", "--report"});
+  RunResult timer = run({"--seed", "3", "--ticks", "5", "--magazine", "timer", "--report"});
+  ASSERT_EQ(button.status, 0);
+  ASSERT_EQ(timer.status, 0);
+  EXPECT_EQ(std::stoi(value(button.out, "fame")) - std::stoi(value(timer.out, "fame")), 2);
+  EXPECT_EQ(value(timer.out, "tick"), "5");
+}
+
+}  // namespace
+}  // namespace hibari
