@@ -19,9 +19,11 @@ struct Tile {
   QImage image;
 };
 
+}  // namespace
+
 // The hand-composed views: the pieces seen together as the game would draw them.
-std::vector<Tile> composedViews(const Sheets& sh) {
-  std::vector<Tile> out;
+std::vector<PictureFile> composedViews(const Sheets& sh) {
+  std::vector<PictureFile> out;
   Scene busy;
   busy.shelves = 12;
   busy.door = 3;
@@ -34,30 +36,33 @@ std::vector<Tile> composedViews(const Sheets& sh) {
                  {7, 180, 130, 32, 2, true},  // the cleaner
                  {12, 60, 120, 0, 1, true},   // a child
                  {11, 120, 150, 32, 0, true}};
-  out.push_back({"composed: floor 1, 12 shelves, door open", composeStore(sh, busy)});
+  out.push_back(
+      {QStringLiteral("composed: floor 1, 12 shelves, door open"), composeStore(sh, busy)});
   Scene full = busy;
   full.shelves = 24;
   full.door = 1;
   full.people = {{9, 30, 70, 64, 1}, {10, 150, 40, 32, 0}, {13, 168, 140, 0, 2, true}};
-  out.push_back({"composed: floor 1, 24 shelves, door shut", composeStore(sh, full)});
+  out.push_back(
+      {QStringLiteral("composed: floor 1, 24 shelves, door shut"), composeStore(sh, full)});
   Scene dirty = full;
   dirty.dirty = true;
   dirty.shelves = 6;
   dirty.door = 2;
   dirty.people = {{7, 150, 90, 0, 1, true}};
-  out.push_back({"composed: floor 1 dirty, door half open", composeStore(sh, dirty)});
+  out.push_back(
+      {QStringLiteral("composed: floor 1 dirty, door half open"), composeStore(sh, dirty)});
   Scene two;
   two.floor = 2;
   two.shelves = 26;
   two.clerk = true;
   two.people = {{9, 40, 100, 0, 1}, {12, 120, 60, 64, 3}, {13, 200, 170, 32, 1, true}};
-  out.push_back({"composed: floor 2, 26 shelves, clerk", composeStore(sh, two)});
+  out.push_back({QStringLiteral("composed: floor 2, 26 shelves, clerk"), composeStore(sh, two)});
   Scene fire = busy;
   fire.people.clear();
   fire.fireStage = 20;
   fire.fireTicks = 15;
   fire.shelves = 24;
-  out.push_back({"composed: floor 1 burning", composeStore(sh, fire)});
+  out.push_back({QStringLiteral("composed: floor 1 burning"), composeStore(sh, fire)});
   // People walking in through the door, one every second step, with the wall
   // beside the door drawn over those still outside.
   for (int shelves : {0, 1}) {
@@ -76,18 +81,17 @@ std::vector<Tile> composedViews(const Sheets& sh) {
   Scene trial;
   trial.courtroom = true;
   trial.suspended = true;
-  out.push_back({"composed: trial, business suspended", composeStore(sh, trial)});
+  out.push_back({QStringLiteral("composed: trial, business suspended"), composeStore(sh, trial)});
   Scene broke = busy;
   broke.bankruptY = 30;
-  out.push_back({"composed: bankrupt", composeStore(sh, broke)});
+  out.push_back({QStringLiteral("composed: bankrupt"), composeStore(sh, broke)});
   return out;
 }
 
-}  // namespace
-
 QImage contactSheet(const std::vector<PictureFile>& pictures, const QImage& title,
                     const Sheets& sheets) {
-  std::vector<Tile> tiles = composedViews(sheets);
+  std::vector<Tile> tiles;
+  for (const PictureFile& v : composedViews(sheets)) tiles.push_back({v.name, v.image});
   tiles.push_back({"Title1.rle", title});
   // Tallest first keeps the rows of the page full.
   std::vector<Tile> files;

@@ -1,7 +1,9 @@
 // hibari2-assets: draws every picture and sound of the game into one folder.
 //
-//   hibari2-assets <outdir>
+//   hibari2-assets <outdir> [<viewsdir>]
 //
+// With a second folder, the composed store views of the contact sheet are also
+// written there one by one, for a closer look.
 // The output depends only on this code and the IPA fonts, so running it twice
 // gives identical files.
 #include <QByteArray>
@@ -40,8 +42,8 @@ bool writePng(const QString& path, const QImage& img) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <outdir>\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s <outdir> [<viewsdir>]\n", argv[0]);
     return 2;
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
@@ -84,6 +86,14 @@ int main(int argc, char** argv) {
   ok &= writeBytes(out + "/gold.wav", goldWav());
   ok &= writeBytes(out + "/saiban.wav", saibanWav());
   ok &= writePng(out + "/contact-sheet.png", contactSheet(pictures, title, sheets));
+  if (argc == 3) {
+    const QString views = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(views);
+    int n = 0;
+    for (const PictureFile& v : composedViews(sheets))
+      ok &= writePng(QStringLiteral("%1/view%2.png").arg(views).arg(++n, 2, 10, QLatin1Char('0')),
+                     v.image);
+  }
   if (!ok) {
     std::fprintf(stderr, "could not write everything to %s\n", argv[1]);
     return 1;

@@ -26,6 +26,8 @@ QImage titlePicture(const Sheets& sheets);
 QByteArray encodeRle8Bitmap(const QImage& image);  // any image; quantised to 256 colours
 QByteArray goldWav();
 QByteArray saibanWav();
+// The hand-composed store views shown on the contact sheet, with their captions.
+std::vector<PictureFile> composedViews(const Sheets& sheets);
 QImage contactSheet(const std::vector<PictureFile>& pictures, const QImage& title,
                     const Sheets& sheets);
 

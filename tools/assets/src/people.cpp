@@ -40,7 +40,7 @@ QImage draw(const Look& L, bool back, int pose) {
   const QRgb bottomShade = shade(L.bottom, 78);
 
   // Satchel behind the body first, so arms and torso overlap it.
-  if (L.randoseru && !back) rect(img, rearCol, tt, 2 - (back ? 0 : 1), 5, L.accent);
+  if (L.randoseru && !back) rect(img, rearCol, tt, 1, 5, L.accent);
 
   // Legs and shoes.
   int legA = 5, legB = 8, liftA = 0, liftB = 0;
@@ -146,7 +146,7 @@ QImage draw(const Look& L, bool back, int pose) {
   // Things held on the facing side.
   if (L.broom) {
     int x = back ? 2 : 13;
-    line(img, x, tt, back ? x - 0 : x + 0, 26, pal::woodDark);
+    line(img, x, tt, x, 26, pal::woodDark);
     rect(img, back ? 1 : 12, 27, 3, 4, kStraw);
     rect(img, back ? 1 : 12, 29, 3, 1, shade(kStraw, 75));
     px(img, back ? 3 : 12, tt + 4, L.skin);

@@ -194,7 +194,7 @@ QRgb wallPixel(bool left, double h) {
   return left ? pal::plaster : pal::plasterShade;
 }
 
-QImage floorBase(int floor, bool dirty) {
+QImage floorBase(int floor) {
   QImage img(kViewW, kViewH, QImage::Format_RGB32);
   for (int y = 0; y < kViewH; ++y)
     for (int x = 0; x < kViewW; ++x) {
@@ -218,7 +218,6 @@ QImage floorBase(int floor, bool dirty) {
       }
       img.setPixel(x, y, c);
     }
-  (void)dirty;
   return img;
 }
 
@@ -349,7 +348,7 @@ void makeDirty(QImage& img, uint32_t seed) {
 }  // namespace
 
 QImage floorBackground(int floor, bool dirty) {
-  QImage img = floorBase(floor, dirty);
+  QImage img = floorBase(floor);
   furnish(img, floor);
   if (dirty) makeDirty(img, floor == 1 ? 1101u : 2202u);
   return img;
@@ -385,7 +384,6 @@ QImage courtroom() {
   rect(img, 183, 27, 9, 2, pal::gold);
   rect(img, 170, 35, 12, 2, pal::gold);
   // Judge behind the high bench.
-  QImage judgeLook = blank(16, 32);
   Look judge{pal::skin, 0xff9a9a9au, 0xff1a1a22u, 0xff1a1a22u, 0xff101010u};
   judge.glasses = true;
   QImage j = person(judge, 0, 0).scaled(32, 64);
@@ -547,7 +545,6 @@ QImage stairsUpSprite() {
     drawBox(img, box, [&](int face, double u, double v) -> QRgb {
       if (face == 0) return u < 1 ? pal::woodLight : shade(pal::woodLight, 104);
       if (face == 1) return v < 1 ? pal::woodDark : pal::wood;
-      (void)u;
       return v < 1 ? pal::woodDark : (k % 2 ? pal::woodDark : shade(pal::woodDark, 92));
     });
   }
@@ -686,19 +683,18 @@ QImage doorSprite(int state) {
       } else if (y == b) {
         c = 0xff8a847au;  // threshold
       } else {
-        // Opening: the pavement outside, darker towards the top.
+        // Opening: the paving stones outside.
         c = (r + i / 2) % 9 == 0 ? kStoneSeam : 0xffcfc9bcu;
         bool panelA = false, panelB = false;
         if (state == 1) panelA = i <= 13, panelB = i >= 14;
         if (state == 2) panelA = i <= 7, panelB = i >= 20;
         if (panelA || panelB) {
-          int left = panelA ? (state == 1 ? 2 : 2) : (state == 1 ? 14 : 20);
+          int left = panelA ? 2 : (state == 1 ? 14 : 20);
           int right = panelA ? (state == 1 ? 13 : 7) : 25;
           bool frame = i == left || i == right || r == 2 || y == b - 1 || r == 14;
           c = frame ? pal::wood : kGlass;
           if (!frame && (i - left + r) % 9 == 0) c = shade(kGlass, 120);
         }
-        if (r >= 2 && r < 8 && !(panelA || panelB) && state == 3) c = r < 7 ? c : c;
         // The curtain over the top of the doorway, split in three.
         if (r >= 2 && r < 9) {
           c = 0xff2a3a6au;

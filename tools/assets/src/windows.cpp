@@ -168,8 +168,7 @@ QImage poster(int n) {
     // Sunburst, a skylark and the shop's name.
     for (int k = 0; k < 24; k += 2) {
       double a0 = k * 3.14159 / 12, a1 = (k + 1) * 3.14159 / 12;
-      QImage& i = img;
-      QPainter p(&i);
+      QPainter p(&img);
       p.setRenderHint(QPainter::Antialiasing, false);
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(0xf4, 0xd0, 0x80));
