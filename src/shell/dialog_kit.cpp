@@ -16,8 +16,7 @@ constexpr int kWatchMs = 15;
 
 class EventHook : public QObject {
  public:
-  EventHook(QObject* watched, std::function<bool(QEvent*)> f)
-      : QObject(watched), f_(std::move(f)) {
+  EventHook(QObject* watched, std::function<bool(QEvent*)> f) : QObject(watched), f_(std::move(f)) {
     watched->installEventFilter(this);
   }
 
@@ -37,17 +36,13 @@ QFont gothicP(int pixelSize, bool bold) {
   return f;
 }
 
-GameDialog::GameDialog(Game& g, Window w, QWidget* frame, const char* name,
-                       const QString& caption, int widthTwips, int heightTwips, bool closeBox)
-    : QDialog(dialogParent(frame)),
-      game_(g),
-      window_(w),
-      frame_(frame),
-      closeBox_(closeBox) {
+GameDialog::GameDialog(Game& g, Window w, QWidget* frame, const char* name, const QString& caption,
+                       int widthTwips, int heightTwips, bool closeBox)
+    : QDialog(dialogParent(frame)), game_(g), window_(w), frame_(frame), closeBox_(closeBox) {
   setObjectName(name);
   setWindowTitle(caption);
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint;
+  Qt::WindowFlags flags =
+      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
   if (closeBox) flags |= Qt::WindowCloseButtonHint;
   setWindowFlags(flags);
   setFixedSize(px(widthTwips), px(heightTwips));
@@ -119,7 +114,9 @@ QGroupBox* frameBox(QWidget* parent, const char* name, const QString& caption, i
   return g;
 }
 
-QImage asset(const QString& name) { return QImage(QStringLiteral(":/assets/") + name); }
+QImage asset(const QString& name) {
+  return QImage(QStringLiteral(":/assets/") + name);
+}
 
 QLabel* picture(QWidget* parent, const char* name, const QImage& image, int left, int top,
                 int width, int height, bool stretch, bool border) {

@@ -24,7 +24,9 @@ struct Game;
 namespace dlg {
 
 // Layouts are in twips, 15 to a pixel.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+  return twips / 15;
+}
 
 inline QString text(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

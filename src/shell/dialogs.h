@@ -14,17 +14,17 @@ struct Game;
 // frame window the dialogs centre over.
 void installDialogs(QtPlatform& platform, Game& game, QWidget* frame);
 
-void runPurchaseDialog(Game& g, QWidget* frame);        // Form4
-void runCustomerInfoDialog(Game& g, QWidget* frame);    // Form16
-void runOpinionsDialog(Game& g, QWidget* frame);        // Form3
-void runHiringDialog(Game& g, QWidget* frame);          // Form5
-void runSettingsDialog(Game& g, QWidget* frame);        // Form6
-void runAdvertisingDialog(Game& g, QWidget* frame);     // Form11
-void runPostersDialog(Game& g, QWidget* frame);         // Form12
-void runNewspaperDialog(Game& g, QWidget* frame);       // Form15
-void runMagazineAdDialog(Game& g, QWidget* frame);      // Form17
-void runTelevisionDialog(Game& g, QWidget* frame);      // Form18
-void runMagazineFeatureDialog(Game& g, QWidget* frame); // Form9
-void runArticleDialog(Game& g, QWidget* frame);         // Form10
+void runPurchaseDialog(Game& g, QWidget* frame);         // Form4
+void runCustomerInfoDialog(Game& g, QWidget* frame);     // Form16
+void runOpinionsDialog(Game& g, QWidget* frame);         // Form3
+void runHiringDialog(Game& g, QWidget* frame);           // Form5
+void runSettingsDialog(Game& g, QWidget* frame);         // Form6
+void runAdvertisingDialog(Game& g, QWidget* frame);      // Form11
+void runPostersDialog(Game& g, QWidget* frame);          // Form12
+void runNewspaperDialog(Game& g, QWidget* frame);        // Form15
+void runMagazineAdDialog(Game& g, QWidget* frame);       // Form17
+void runTelevisionDialog(Game& g, QWidget* frame);       // Form18
+void runMagazineFeatureDialog(Game& g, QWidget* frame);  // Form9
+void runArticleDialog(Game& g, QWidget* frame);          // Form10
 
 }  // namespace hibari

@@ -1,0 +1,162 @@
+// Form11 (which medium to advertise in) and the four media dialogs: Form12
+// posters, Form15 newspaper, Form17 magazine, Form18 television.
+
+#include <array>
+
+#include "commands/advertising.h"
+#include "shell/dialog_kit.h"
+#include "shell/dialogs.h"
+
+namespace hibari {
+
+using namespace dlg;
+
+namespace {
+
+// はい buys the medium, the other button closes without buying.
+void connectYesNo(GameDialog& dialog, Game& g, Medium medium, QPushButton* yes, QPushButton* no) {
+  QObject::connect(yes, &QPushButton::clicked, &dialog, [&dialog, &g, medium] {
+    buyAdvertisement(g, medium);
+    dialog.followGame();
+  });
+  QObject::connect(no, &QPushButton::clicked, &dialog, [&dialog, &g, medium] {
+    cancelAdvertisement(g, medium);
+    dialog.followGame();
+  });
+}
+
+QLabel* boldLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                  int width, int height, int pixelSize = 13) {
+  QLabel* l = label(parent, name, caption, left, top, width, height);
+  l->setFont(gothicP(pixelSize, true));
+  l->setWordWrap(true);
+  return l;
+}
+
+}  // namespace
+
+void runAdvertisingDialog(Game& g, QWidget* frame) {
+  GameDialog dialog(g, Window::Form11, frame, "Form11", QStringLiteral("宣伝"), 4200, 2160);
+  struct Choice {
+    const char* name;
+    const char* caption;
+    Medium medium;
+  };
+  constexpr Choice kChoices[] = {
+      {"Option4", "ポスターを壁に貼る", Medium::Posters},
+      {"Option1", "雑誌に載せる", Medium::Magazine},
+      {"Option2", "新聞の広告に載せる", Medium::Newspaper},
+      {"Option3", "テレビのコマーシャルをやる", Medium::Television},
+  };
+  std::array<QRadioButton*, 4> options{};
+  for (int i = 0; i < 4; ++i)
+    options[i] = option(&dialog, kChoices[i].name, QString::fromUtf8(kChoices[i].caption), 240,
+                        120 + i * 360, 3720, 300);
+
+  QPushButton* decide = button(&dialog, "Command2", QStringLiteral("決定"), 600, 1620, 1320, 375);
+  QPushButton* close = button(&dialog, "Command1", QStringLiteral("閉じる"), 2280, 1620, 1320, 375);
+  QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
+    Medium selected = Medium::None;
+    for (int i = 0; i < 4; ++i)
+      if (options[i]->isChecked()) selected = kChoices[i].medium;
+    form11Decide(g, selected);
+    dialog.followGame();  // the game may have ended while the medium's dialog was open
+  });
+  QObject::connect(close, &QPushButton::clicked, &dialog, [&] {
+    form11Close(g);
+    dialog.followGame();
+  });
+
+  dialog.run();
+}
+
+void runPostersDialog(Game& g, QWidget* frame) {
+  GameDialog dialog(g, Window::Form12, frame, "Form12", QStringLiteral("ポスター"), 4500, 2760);
+  label(&dialog, "Label1", QStringLiteral("ポスターの枚数"), 120, 120);
+  constexpr const char* kCounts[5] = {"５００枚", "１０００枚", "５０００枚", "１００００枚",
+                                      "５００００枚"};
+  std::array<QRadioButton*, 5> options{};
+  for (int level = 1; level <= 5; ++level) {
+    const QByteArray name = "Option" + QByteArray::number(level + 1);
+    options[level - 1] = option(&dialog, name.constData(), QString::fromUtf8(kCounts[level - 1]),
+                                240, 120 + level * 300, 1800, 270);
+  }
+  label(&dialog, "Label2", QStringLiteral("金額"), 240, 1980);
+  QLabel* price =
+      label(&dialog, "KINGAKU", QString(), 840, 1980, 1200, 240, Qt::AlignRight | Qt::AlignTop);
+  label(&dialog, "Label3", QStringLiteral("円"), 2100, 1980);
+  // The design was drawn when the dialog was asked for.
+  const QString design =
+      g.ui.posterDesign == 2 ? QStringLiteral("poster2.png") : QStringLiteral("poster1.png");
+  picture(&dialog, "Image3", asset(design), 2760, 120, 1440, 1920, false, false);
+
+  auto level = [&options] {
+    for (int i = 0; i < 5; ++i)
+      if (options[i]->isChecked()) return i + 1;
+    return 0;
+  };
+  for (QRadioButton* o : options)
+    QObject::connect(o, &QRadioButton::toggled, &dialog, [&, price](bool on) {
+      if (on) price->setText(text(posterPriceText(level())));
+    });
+
+  QPushButton* decide = button(&dialog, "Command1", QStringLiteral("決定"), 600, 2280, 1320, 375);
+  QPushButton* cancel =
+      button(&dialog, "Command2", QStringLiteral("やめる"), 2280, 2280, 1320, 375);
+  QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
+    form12Decide(g, level());
+    dialog.followGame();
+  });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] {
+    cancelAdvertisement(g, Medium::Posters);
+    dialog.followGame();
+  });
+
+  dialog.run();
+}
+
+void runNewspaperDialog(Game& g, QWidget* frame) {
+  GameDialog dialog(g, Window::Form15, frame, "Form15", QStringLiteral("新聞"), 4560, 2280);
+  picture(&dialog, "Image1", asset("newspaper.png"), 120, 120, 1920, 1440, false, false);
+  label(&dialog, "Label1", QStringLiteral("金額              ３５００００円"), 2220, 240, 2220,
+        255);
+  boldLabel(&dialog, "Label2", QStringLiteral("新聞に    載せます"), 2700, 720, 1200, 600);
+  QPushButton* yes = button(&dialog, "Command2", QStringLiteral("はい"), 600, 1740, 1320, 375);
+  QPushButton* no = button(&dialog, "Command1", QStringLiteral("やめる"), 2640, 1740, 1320, 375);
+  connectYesNo(dialog, g, Medium::Newspaper, yes, no);
+  dialog.run();
+}
+
+void runMagazineAdDialog(Game& g, QWidget* frame) {
+  GameDialog dialog(g, Window::Form17, frame, "Form17", QStringLiteral("雑誌に載せます"), 4560,
+                    2640);
+  picture(&dialog, "Image1", asset("magazine.png"), 120, 120, 1440, 1920, false, false);
+  label(&dialog, "Label1", QStringLiteral("金額              ２０００００円"), 1800, 240, 2640,
+        255);
+  boldLabel(&dialog, "Label2", QStringLiteral("雑誌に 載せます"), 2640, 720, 1080, 600);
+  QPushButton* yes = button(&dialog, "Command1", QStringLiteral("はい"), 600, 2160, 1320, 375);
+  QPushButton* no = button(&dialog, "Command2", QStringLiteral("やめる"), 2640, 2160, 1320, 375);
+  connectYesNo(dialog, g, Medium::Magazine, yes, no);
+  dialog.run();
+}
+
+void runTelevisionDialog(Game& g, QWidget* frame) {
+  GameDialog dialog(g, Window::Form18, frame, "Form18", QStringLiteral("テレビ"), 4560, 3000);
+  label(&dialog, "Label1", QStringLiteral("金額                ２００００００円"), 240, 120, 4080,
+        255);
+  // The television screen: a dark red frame round the commercial.
+  auto* screen = new QFrame(&dialog);
+  screen->setObjectName("Shape1");
+  screen->setGeometry(px(240), px(480), px(2760), px(1800));
+  screen->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid #800000; }"));
+  boldLabel(screen, "Label2", QStringLiteral("楽しい本が                  いっぱい"), 120, 120,
+            2520, 720, 19);
+  boldLabel(screen, "Label3", QStringLiteral("ヒバリ堂"), 120, 960, 2520, 660, 32);
+  boldLabel(&dialog, "Label4", QStringLiteral("ＣＭを  作ります"), 3240, 960, 1080, 600);
+  QPushButton* yes = button(&dialog, "Command2", QStringLiteral("はい"), 600, 2460, 1320, 375);
+  QPushButton* no = button(&dialog, "Command1", QStringLiteral("いいえ"), 2640, 2460, 1320, 375);
+  connectYesNo(dialog, g, Medium::Television, yes, no);
+  dialog.run();
+}
+
+}  // namespace hibari

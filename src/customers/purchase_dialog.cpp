@@ -1,0 +1,102 @@
+// Form4, the purchase-price dialog: shows the offer on the counter and lets the
+// player move the shop's price with two repeating buttons.
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "customers/purchase.h"
+#include "shell/dialog_kit.h"
+#include "shell/dialogs.h"
+
+namespace hibari {
+
+using namespace dlg;
+
+void runPurchaseDialog(Game& g, QWidget* frame) {
+  // Only its two buttons close it: no close box, and Escape does nothing.
+  GameDialog dialog(g, Window::Form4, frame, "Form4", QStringLiteral("買い取る値段"), 3075, 2040,
+                    false);
+  PurchaseDialog d;
+  purchaseLoad(g, d);
+
+  picture(&dialog, "Image1", asset("comic.png"), 60, 60, 1020, 1020, false, true);
+  const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+  label(&dialog, "Label2", QStringLiteral("定価"), 1080, 120);
+  label(&dialog, "TEIKA", text(d.teika), 1800, 120, 945, 240, right);
+  label(&dialog, "Label3", QStringLiteral("他の店"), 1080, 360);
+  label(&dialog, "OTHER", text(d.other), 1800, 360, 945, 240, right);
+  label(&dialog, "Label4", QStringLiteral("自分の店"), 1080, 600);
+  QLabel* mine = label(&dialog, "MINE", text(d.mine()), 1800, 600, 945, 240, right);
+  label(&dialog, "Label5", QStringLiteral("円"), 2760, 120);
+  label(&dialog, "Label6", QStringLiteral("円"), 2760, 360);
+  label(&dialog, "Label7", QStringLiteral("円"), 2760, 600);
+
+  QPushButton* lower = button(&dialog, "Command4", QStringLiteral("▼"), 2280, 840, 360, 255);
+  QPushButton* raise = button(&dialog, "Command5", QStringLiteral("△"), 2640, 840, 360, 255);
+
+  QLabel* bun = label(&dialog, "BUN", text(d.bun), 60, 1110, 2955, 495);
+  bun->setFont(gothicP(13, true));
+  bun->setWordWrap(true);
+  bun->setAutoFillBackground(true);
+  bun->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid black; }"));
+
+  QPushButton* decide = button(&dialog, "Command1", QStringLiteral("決定"), 480, 1650, 1095, 345);
+  QPushButton* decline =
+      button(&dialog, "Command2", QStringLiteral("買い取らない"), 1800, 1650, 1095, 345);
+
+  auto isPress = [](QEvent* e) {
+    return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+  };
+  // Any mouse button holds △ or ▼; the button still shows itself pressed.
+  onEvent(raise, [&g, isPress](QEvent* e) {
+    if (isPress(e)) {
+      purchaseRaiseDown(g);
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      purchaseRaiseUp(g);
+    } else if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+      // Any key held while △ has the focus holds it too; Tab only moves the focus.
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+      if (e->type() == QEvent::KeyPress)
+        purchaseRaiseDown(g);
+      else if (!k->isAutoRepeat())
+        purchaseRaiseUp(g);
+    } else if (e->type() == QEvent::FocusOut && g.s.priceButtonHeld == 1) {
+      // A key released elsewhere would never reach △: let go with the focus.
+      purchaseRaiseUp(g);
+    }
+    return false;
+  });
+  onEvent(lower, [&g, &d, isPress](QEvent* e) {
+    if (isPress(e))
+      purchaseLowerDown(g, d);
+    else if (e->type() == QEvent::MouseButtonRelease)
+      purchaseLowerUp(g);
+    return false;
+  });
+
+  QTimer repeat;
+  repeat.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&repeat, &QTimer::timeout, &dialog, [&g, &d, mine] {
+    purchaseRepeatTick(g, d);
+    mine->setText(text(d.mine()));
+  });
+  repeat.start(1);
+
+  QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
+    purchaseDecide(g, d);
+    dialog.accept();
+  });
+  QObject::connect(decline, &QPushButton::clicked, &dialog, [&] {
+    purchaseDecline(g, d);
+    dialog.accept();
+  });
+  decide->setFocus();
+
+  dialog.run();
+  repeat.stop();
+  purchaseUnload(g);
+}
+
+}  // namespace hibari

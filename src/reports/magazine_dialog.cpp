@@ -1,0 +1,105 @@
+// Form9, the magazine feature (the page and its headline), and Form10, the
+// article reader.
+
+#include <QEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+#include "reports/magazine.h"
+#include "shell/dialog_kit.h"
+#include "shell/dialogs.h"
+
+namespace hibari {
+
+using namespace dlg;
+
+namespace {
+
+constexpr QSize kPageSize(153, 117);  // pixels, the block copied from the strip
+constexpr int kFeatureTimerMs = 100;
+
+// The feature's page: a block of the strip of pages; nothing for an unknown
+// feature or a missing strip.
+QPixmap pageOf(int feature, const QColor& paper) {
+  QPixmap page(kPageSize);
+  page.fill(paper);
+  const int x = featurePageX(feature);
+  const QImage strip = asset("HON1.png");
+  if (x >= 0 && !strip.isNull()) {
+    QPainter p(&page);
+    p.drawImage(QPoint(0, 0), strip, QRect(QPoint(x, 0), kPageSize));
+  }
+  return page;
+}
+
+}  // namespace
+
+void runMagazineFeatureDialog(Game& g, QWidget* frame) {
+  // A minimised or maximised frame comes back to its normal size first.
+  if (QWidget* top = frame ? frame->window() : nullptr;
+      top && (top->isMinimized() || top->isMaximized()))
+    top->showNormal();
+
+  GameDialog dialog(g, Window::Form9, frame, "Form9", QString(), 3390, 2460);
+  const int feature = g.s.magazineFeature;
+  auto* page = new QLabel(&dialog);
+  page->setObjectName("HON");
+  page->setGeometry(QRect(QPoint(8, 8), kPageSize));
+  page->setPixmap(pageOf(feature, dialog.palette().color(QPalette::Window)));
+
+  QLabel* headline = label(&dialog, "BUN", text(featureHeadline(feature)), 0, 0);
+  headline->setGeometry(8, 128, 153, 33);
+  headline->setWordWrap(true);
+  headline->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid black; }"));
+
+  QPushButton* read = button(&dialog, "Command2", QStringLiteral("読む"), 0, 0, 0, 0);
+  read->setGeometry(168, 8, 50, 24);
+  QPushButton* close = button(&dialog, "Command1", QStringLiteral("閉じる"), 0, 0, 0, 0);
+  close->setGeometry(168, 40, 50, 24);
+  QObject::connect(read, &QPushButton::clicked, &dialog, [&] {
+    form9Read(g);
+    dialog.followGame();  // the feature's time may have run out while reading
+  });
+  QObject::connect(close, &QPushButton::clicked, &dialog, [&] {
+    form9CloseButton(g);
+    dialog.followGame();
+  });
+
+  // Closes the window by itself once its count runs out.
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, &dialog, [&] {
+    form9Timer(g);
+    dialog.followGame();
+  });
+  timer.start(kFeatureTimerMs);
+
+  dialog.run();
+}
+
+void runArticleDialog(Game& g, QWidget* frame) {
+  GameDialog dialog(g, Window::Form10, frame, "Form10", QStringLiteral("読む"), 2880, 1725, false);
+  QLabel* article =
+      label(&dialog, "Label1", text(featureArticle(g.s.magazineFeature)), 120, 120, 2655, 1455);
+  article->setWordWrap(true);
+
+  // Any click or key closes the reader.
+  auto closer = [&](QEvent* e) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+        form10Close(g);
+        dialog.followGame();
+        return true;
+      default:
+        return false;
+    }
+  };
+  onEvent(&dialog, closer);
+  onEvent(article, closer);
+
+  dialog.run();
+}
+
+}  // namespace hibari

@@ -1,0 +1,114 @@
+#include "shell/window_support.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "shell/dialogs.h"
+#include "state/startup.h"
+
+namespace hibari::testing {
+
+namespace {
+constexpr int kPollMs = 5;
+// A step that never comes fails the test instead of hanging it.
+constexpr int kMaxIdlePolls = 2000;
+}  // namespace
+
+QApplication& application() {
+  static int argc = 1;
+  static char name[] = "window_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    auto* a = new QApplication(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    return a;
+  }();
+  return *app;
+}
+
+ModalScript::ModalScript() {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+  timer_.start(kPollMs);
+}
+
+ModalScript::~ModalScript() {
+  EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps not taken";
+}
+
+ModalScript& ModalScript::on(Match match, Act act) {
+  steps_.emplace_back(std::move(match), std::move(act));
+  return *this;
+}
+
+ModalScript& ModalScript::onDialog(const char* name, Act act) {
+  return on([name](QWidget* w) { return w->objectName() == QString::fromUtf8(name); },
+            std::move(act));
+}
+
+ModalScript& ModalScript::onMessage(bool yes) {
+  return on([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+            [this, yes](QWidget* w) {
+              auto* box = static_cast<QMessageBox*>(w);
+              messages.push_back(box->text().toStdString());
+              QAbstractButton* b = box->button(QMessageBox::Ok);
+              if (!b) b = box->button(yes ? QMessageBox::Yes : QMessageBox::No);
+              b->click();
+            });
+}
+
+void ModalScript::poll() {
+  QWidget* w = QApplication::activeModalWidget();
+  if (steps_.empty() || !w || !w->isVisible() || !steps_.front().first(w)) {
+    if (w && ++idlePolls_ > kMaxIdlePolls) {
+      ADD_FAILURE() << "no step for the modal window " << w->objectName().toStdString();
+      steps_.clear();
+      w->hide();  // ends its exec()
+    }
+    return;
+  }
+  idlePolls_ = 0;
+  Act act = std::move(steps_.front().second);
+  steps_.pop_front();
+  QPointer<QWidget> target(w);
+  QTimer::singleShot(0, [act, target] {
+    if (target) act(target);
+  });
+}
+
+std::string textOf(QWidget* w, const char* labelName) {
+  QLabel* l = child<QLabel>(w, labelName);
+  return l ? l->text().toStdString() : std::string("<no label>");
+}
+
+void click(QWidget* w, const char* buttonName) {
+  if (auto* b = child<QAbstractButton>(w, buttonName)) b->click();
+}
+
+WindowTest::WindowTest() {
+  frame.attach(g);
+  installDialogs(platform, g, &frame);
+  startUp(g);
+  g.rng.seed(12345);
+  newGame(g);
+}
+
+}  // namespace hibari::testing
+
+namespace hibari::testing {
+
+// The frame's child windows report their end to the game: let them go while
+// the frame and the game still exist.
+WindowTest::~WindowTest() {
+  qDeleteAll(frame.findChildren<QMdiSubWindow*>());
+}
+
+}  // namespace hibari::testing
+
+// Fontconfig keeps its caches to the end of the process; they are not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}

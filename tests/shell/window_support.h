@@ -1,0 +1,72 @@
+#pragma once
+
+// A game in a real frame window with the Qt platform, and a script that plays
+// the player's part in the modal windows it opens.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/frame_window.h"
+#include "shell/qt_platform.h"
+#include "state/game.h"
+
+namespace hibari::testing {
+
+QApplication& application();
+
+// Steps taken in order, each once the innermost modal window matches it; a
+// step that opens another modal window returns only when that one has closed,
+// so steps run from the event queue, never from inside the poll.
+class ModalScript {
+ public:
+  using Match = std::function<bool(QWidget*)>;
+  using Act = std::function<void(QWidget*)>;
+
+  ModalScript();
+  ~ModalScript();
+  ModalScript& on(Match match, Act act);
+  // The dialog of that object name.
+  ModalScript& onDialog(const char* name, Act act);
+  // A message box: its text is recorded and `yes` chosen (OK for a notice).
+  ModalScript& onMessage(bool yes = true);
+  bool finished() const { return steps_.empty(); }
+  std::vector<std::string> messages;
+
+ private:
+  void poll();
+  std::deque<std::pair<Match, Act>> steps_;
+  QTimer timer_;
+  int idlePolls_ = 0;
+};
+
+// Helpers for the steps.
+template <typename T = QWidget>
+T* child(QWidget* w, const char* name) {
+  T* c = w->findChild<T*>(QString::fromUtf8(name));
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+std::string textOf(QWidget* w, const char* labelName);
+void click(QWidget* w, const char* buttonName);
+
+class WindowTest : public ::testing::Test {
+ protected:
+  WindowTest();
+  ~WindowTest() override;
+
+  QApplication& app = application();
+  FrameWindow frame;
+  QtPlatform platform{frame};
+  Game g{platform};
+  GameState& s = g.s;
+};
+
+}  // namespace hibari::testing
