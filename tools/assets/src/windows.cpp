@@ -495,8 +495,22 @@ QImage icon(int size) {
   rect(img, 18, 20, 1, 3, 0xffe89030u);
   outline(img, pal::ink);
   harden(img);
-  if (size != 32) {
-    img = img.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (size == 16) {
+    // Redrawn rather than scaled, so the small icon stays crisp.
+    img = blank(16, 16);
+    poly(img, {{0, 11}, {7, 13}, {7, 15}, {0, 13}}, pal::woodDark);
+    poly(img, {{15, 11}, {8, 13}, {8, 15}, {15, 13}}, pal::woodDark);
+    poly(img, {{1, 10}, {7, 12}, {7, 13}, {1, 11}}, pal::paper);
+    poly(img, {{14, 10}, {8, 12}, {8, 13}, {14, 11}}, pal::paper);
+    ellipse(img, 3, 5, 8, 6, 0xff9a6434u);
+    ellipse(img, 9, 2, 5, 5, 0xff9a6434u);
+    px(img, 11, 1, 0xff6a4020u);
+    px(img, 11, 0, 0xff6a4020u);
+    px(img, 14, 4, 0xffe89030u);
+    px(img, 12, 3, pal::ink);
+    rect(img, 4, 6, 4, 2, 0xff6a4020u);
+    outline(img, pal::ink);
+    harden(img);
   }
   return img;
 }
