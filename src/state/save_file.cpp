@@ -541,7 +541,9 @@ bool withinLoaderRanges(const GameState& s, std::string* error) {
     return false;
   };
   if (!inRange(s.currentFloor, 1, 2)) return bad("currentFloor");
-  if (!inRange(s.selectedCustomer, 0, kSlotCount)) return bad("selectedCustomer");
+  // A click sets it to a slot; before the first click it is unset.
+  if (s.selectedCustomer.isSet() && !inRange(s.selectedCustomer, 1, kSlotCount))
+    return bad("selectedCustomer");
   if (!inRange(s.milestoneStage, 0, 3)) return bad("milestoneStage");
   if (!inRange(s.magazineFeature, 0, 6) && s.magazineFeature != 10) return bad("magazineFeature");
   static constexpr int kFinalFireStage[kFloorCount + 1] = {0, 25, 27};
@@ -558,6 +560,7 @@ bool withinLoaderRanges(const GameState& s, std::string* error) {
     const std::string name = "customers[" + std::to_string(k) + "].";
     if (!inRange(c.regularIndex, 0, kRegularsPerSlot)) return bad(name + "regularIndex");
     if (!inRange(c.direction, 0, 4)) return bad(name + "direction");
+    if (!inRange(c.walkFrame, 0, 7)) return bad(name + "walkFrame");
     if (!routeAllowed(k, c.route)) return bad(name + "route");
   }
   return true;

@@ -14,13 +14,14 @@
 //   - every number is finite; every field that holds a count, level, flag or
 //     code is a whole number within int's range (an empty item reads as 0 or
 //     leaves an optional field unset);
-//   - currentFloor is 1 or 2; selectedCustomer 0..13;
+//   - currentFloor is 1 or 2; selectedCustomer unset or 1..13;
 //   - floors[f].shelfCount 0..24 (floor 1), 0..26 (floor 2);
 //     floors[f].fireStage 0..25 (floor 1), 0..27 (floor 2), the stages a fire
 //     can reach before it burns out;
 //   - floors[f].partTimer 0..9, floors[f].cleanLevel 0..6;
 //   - milestoneStage 0..3; magazineFeature 0..6 or 10;
 //   - customers[k].regularIndex 0..6; customers[k].direction 0..4;
+//     customers[k].walkFrame 0..7;
 //   - customers[k].route within the slot's table, or 0 (never used): slots 1-6
 //     1, 3..21, 23; slot 7 1; slot 8 1..3; slots 9-13 1..48.
 // Spare items may hold any finite number. A file that breaks any of these is

@@ -410,6 +410,8 @@ TEST_F(BadFileTest, ItemsOfTheWrongKindOrOutOfRange) {
       {15, 5, "", "currentFloor unset"},
       {6, 4, "14", "selectedCustomer 14"},
       {6, 4, "-1", "selectedCustomer -1"},
+      {6, 4, "0", "selectedCustomer 0"},
+      {16, 4, "8", "walkFrame 8"},
       {29, 3, "7", "regularIndex 7"},
       {41, 3, "-1", "regularIndex -1"},
       {16, 9, "2", "slot 1 route 2"},
