@@ -209,6 +209,47 @@ TEST(AssetBackgrounds, DirtyFloorsAreVisiblyDirty) {
   EXPECT_NE(bg.copy(0, 435, 352, 218), bg.copy(0, 876, 352, 218));
 }
 
+// The wall-edge overlays are drawn last over floor 1; where they are opaque they
+// must repaint exactly the wall, door frame and shelf 1 beneath them, or the
+// wall would visibly jump whenever nobody stands behind it.
+
+void maskedDraw(QImage& view, const QImage& image, QPoint imageAt, const QImage& mask,
+                QPoint maskAt, QSize size, QPoint to) {
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      QPoint d(to.x() + x, to.y() + y);
+      if (!view.rect().contains(d)) continue;
+      QRgb v = view.pixel(d) & mask.pixel(maskAt.x() + x, maskAt.y() + y);
+      view.setPixel(d, (v ^ image.pixel(imageAt.x() + x, imageAt.y() + y)) | 0xff000000u);
+    }
+}
+
+TEST(AssetBackgrounds, WallEdgeOverlaysMatchWhatTheyCover) {
+  const QImage bg = load("Picture2.png"), hondana = load("HONDANAg.png");
+  const QImage door = load("DOOR1.png"), doorMask = load("DOORm.png");
+  struct Overlay {
+    const char *image, *mask;
+    QPoint at;
+    bool shelf;
+  };
+  for (const Overlay o : {Overlay{"HEI1c.png", "HEI1m.png", {124, 0}, false},
+                          Overlay{"HEI2.png", "HEI2m.png", {119, 4}, true}})
+    for (int block : {0, 218}) {
+      SCOPED_TRACE(std::string(o.image) + (block ? " on the dirty floor" : " on the clean floor"));
+      QImage view = bg.copy(0, block, 352, 243);
+      maskedDraw(view, door, {0, 0}, doorMask, {0, 0}, {28, 43}, {132, 14});
+      if (o.shelf) maskedDraw(view, hondana, {0, 0}, hondana, {0, 48}, {37, 48}, {100, 30});
+      const QImage image = load(o.image), mask = load(o.mask);
+      int differ = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if ((mask.pixel(x, y) & 0xffffff) == 0 &&
+              (image.pixel(x, y) & 0xffffff) != (view.pixel(o.at.x() + x, o.at.y() + y) & 0xffffff))
+            ++differ;
+      EXPECT_EQ(differ, 0);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Title1.rle: a bitmap file with 8-bit run-length compression that Qt reads.
 
