@@ -132,6 +132,26 @@ constexpr Route kRoutes[] = {
       half(49), shut(53)}},
 };
 
+constexpr IndexedRoute indexed(const Route& route) {
+  IndexedRoute out{route, {}};
+  for (int i = 0; i < kMaxRules && route.rules[i].act != Act::None; ++i) {
+    const Rule& r = route.rules[i];
+    if (r.from < 1 || r.to > kLastStep || r.from > r.to) throw "rule outside the steps";
+    for (int step = r.from; step <= r.to; ++step) {
+      StepRules& at = out.byStep[step];
+      if (at.count == at.index.size()) throw "too many rules on one step";
+      at.index[at.count++] = static_cast<std::uint8_t>(i);
+    }
+  }
+  return out;
+}
+
+constexpr auto kIndexedRoutes = [] {
+  std::array<IndexedRoute, std::size(kRoutes)> out{};
+  for (std::size_t i = 0; i < std::size(kRoutes); ++i) out[i] = indexed(kRoutes[i]);
+  return out;
+}();
+
 // Row of kRoutes for each route number; -1 where there is none.
 constexpr auto kRowOfRoute = [] {
   std::array<int, kLastShelfRoute + 1> rows{};
@@ -141,12 +161,13 @@ constexpr auto kRowOfRoute = [] {
   return rows;
 }();
 
-constexpr const Route& sellerWalk() {
-  return kRoutes[std::size(kRoutes) - 1];
+constexpr const IndexedRoute& sellerWalk() {
+  return kIndexedRoutes.back();
 }
-static_assert(sellerWalk().number == kSellerWalk);
+static_assert(sellerWalk().route.number == kSellerWalk);
 
-constexpr RuleList kEntryDoor = {mask(2), half(2), open(5, 14), half(15), shut(18)};
+constexpr IndexedRoute kEntryDoor =
+    indexed({0, {mask(2), half(2), open(5, 14), half(15), shut(18)}});
 
 constexpr SlotTraits kSlots[7] = {
     {},
@@ -171,16 +192,16 @@ int shelfDrawRoute(int k, int draw, int shelfCount) {
   return shelfCount >= needs ? draw + 3 : 1;
 }
 
-const Route* findRoute(int k, int route) {
+const IndexedRoute* findRoute(int k, int route) {
   const SlotTraits& t = slotTraits(k);
   if (t.sellerOdds != 0 && route == t.sellerRoute) return &sellerWalk();
   if (route < 1 || route > kLastShelfRoute || kRowOfRoute[route] < 0) return nullptr;
   // Slots 1 and 2 never draw routes past their last shelf draw; a saved game
   // that says otherwise still walks the row.
-  return &kRoutes[kRowOfRoute[route]];
+  return &kIndexedRoutes[kRowOfRoute[route]];
 }
 
-const RuleList& entryDoorRules() {
+const IndexedRoute& entryDoorRules() {
   return kEntryDoor;
 }
 

@@ -39,6 +39,26 @@ struct Route {
   RuleList rules{};
 };
 
+// The longest route ends at this step; no rule lies beyond it.
+inline constexpr int kLastStep = 118;
+
+// Which of a route's rules apply on one step, in table order.
+struct StepRules {
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, 5> index{};
+};
+
+// A route with its rules looked up by step, so a script call touches only the
+// rules of its step.
+struct IndexedRoute {
+  Route route;
+  std::array<StepRules, kLastStep + 1> byStep{};
+
+  const StepRules* rulesAt(int step) const {
+    return step >= 0 && step <= kLastStep ? &byStep[step] : nullptr;
+  }
+};
+
 // Route numbers: 1 and 3..21 are shelf routes; the seller walk is route 17 of
 // slot 1 and route 23 of slot 4 (kSellerWalk stands for it in the table).
 inline constexpr int kSellerWalk = -1;
@@ -59,9 +79,9 @@ int shelfDrawRoute(int k, int draw, int shelfCount);
 
 // The rules slot k follows on route `route`; nullptr for a number the slot
 // has no route for.
-const Route* findRoute(int k, int route);
+const IndexedRoute* findRoute(int k, int route);
 
 // The door rules every floor-1 visit applies after its route's rules.
-const RuleList& entryDoorRules();
+const IndexedRoute& entryDoorRules();
 
 }  // namespace hibari::floor1

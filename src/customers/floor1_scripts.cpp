@@ -12,7 +12,6 @@ namespace {
 
 using floor1::Act;
 using floor1::Rule;
-using floor1::RuleList;
 
 // The route and the person of a visit, drawn on its first call.
 void setUpVisit(Game& g, int k) {
@@ -31,11 +30,12 @@ void setUpVisit(Game& g, int k) {
   drawRegular(g, k);
 }
 
-void applyRules(GameState& s, int k, const RuleList& rules, int step) {
+void applyRules(GameState& s, int k, const floor1::IndexedRoute& route, int step) {
+  const floor1::StepRules* at = route.rulesAt(step);
+  if (at == nullptr) return;
   Customer& c = s.customers[k];
-  for (const Rule& r : rules) {
-    if (r.act == Act::None) break;
-    if (step < r.from || step > r.to) continue;
+  for (int i = 0; i < at->count; ++i) {
+    const Rule& r = route.route.rules[at->index[i]];
     switch (r.act) {
       case Act::Walk:
         c.direction = r.value;
@@ -91,8 +91,8 @@ void runFloor1Script(Game& g, int k) {
 
   c.scriptStep += 1;
   const int step = c.scriptStep;
-  if (const floor1::Route* route = floor1::findRoute(k, c.route))
-    applyRules(s, k, route->rules, step);
+  if (const floor1::IndexedRoute* route = floor1::findRoute(k, c.route))
+    applyRules(s, k, *route, step);
   applyRules(s, k, floor1::entryDoorRules(), c.scriptStep);
 
   if (c.tradeRequest == 1) {

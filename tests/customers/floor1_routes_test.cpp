@@ -130,6 +130,38 @@ TEST_F(Floor1RouteTest, EveryRouteOfEverySlotStopsTradesAndEndsWhereTheTableSays
   }
 }
 
+// Runs slot k on `route` up to `last` and returns where it was after each step.
+std::vector<Pos> trace(Game& g, int k, int route, int last) {
+  spawnOnRoute(g, k, route);
+  std::vector<Pos> at(1, Pos{kSpawnX, kSpawnY});
+  for (int step = 1; step <= last; ++step) {
+    runFloor1Script(g, k);
+    at.push_back({g.s.customers[k].x, g.s.customers[k].y});
+  }
+  return at;
+}
+
+TEST_F(Floor1RouteTest, RouteFourPausesOneStepInsideItsWalkToTheCounter) {
+  const std::vector<Pos> at = trace(g, 3, 4, 54);
+  EXPECT_EQ(at[50], at[49]);
+  EXPECT_EQ(at[51], (Pos{at[50].x + 8, at[50].y - 4}));
+  EXPECT_EQ(at[53], (Pos{168, 26}));  // the counter, one step before paying
+  EXPECT_NE(at[52], at[53]);
+}
+
+TEST_F(Floor1RouteTest, RoutesTenToThirteenKeepWalkingUpLeftUntilTheyStand) {
+  const std::vector<Pos> at = trace(g, 5, 10, 56);
+  for (int step = 49; step <= 54; ++step)  // after the window 44-48
+    EXPECT_EQ(at[step], (Pos{at[step - 1].x - 8, at[step - 1].y - 4})) << step;
+  EXPECT_EQ(at[56], at[55]);
+}
+
+TEST_F(Floor1RouteTest, ASellerStandsAfterSellingUntilStep32) {
+  const std::vector<Pos> at = trace(g, 4, kSeller, 33);
+  for (int step = 14; step <= 31; ++step) EXPECT_EQ(at[step], (Pos{160, 22})) << step;
+  EXPECT_EQ(at[32], (Pos{152, 18}));
+}
+
 TEST_F(Floor1RouteTest, WalksThroughTheDoorOnStepsTenAndEleven) {
   spawnOnRoute(g, 1, 3);
   Customer& c = s.customers[1];
