@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "customers/purchase.h"
 #include "platform/headless_platform.h"
 #include "reports/magazine.h"
+#include "sim_cli/plan.h"
 #include "sim_cli/virtual_clock.h"
 #include "state/game.h"
 #include "state/save_file.h"
@@ -38,6 +41,18 @@ of main ticks, with a scripted player.
   --magazine button|timer
                        magazine feature windows close by 閉じる or by their
                        own timer (default button)
+  --plan FILE          player commands, one a line: TICK COMMAND [ARGS] [yes|no],
+                       run once TICK main ticks have passed, before the next one.
+                       Commands: add-shelf, clean, floor-up, floor-down,
+                       hire 1..3, settings BUY CLEAN SHELF (Form6 options
+                       1..5, 6..11, 12..16, - to leave a frame as it is),
+                       dismiss, rent-floor2, buy-floor 1|2, insure,
+                       fire-brigade, arson, advertise posters 1..5|magazine|
+                       newspaper|tv, opinion, click X Y close|evict,
+                       percent-click, speed 1..5. A trailing yes/no answers
+                       the deciding question instead of --answer (hire: the
+                       confirmation; arson: the trial, yes admits; media: はい).
+                       A bad line is reported with its number; nothing runs.
   --save FILE          save at the end as 記録 does, overwriting without a question
   --report             print key: value lines at the end, stateHash last
   --help               this text
@@ -62,6 +77,7 @@ struct Options {
   PurchaseChoice purchase;
   bool magazineByTimer = false;
   std::optional<std::string> save;
+  std::optional<std::string> plan;
   bool report = false;
   bool help = false;
 };
@@ -92,7 +108,8 @@ std::optional<Options> parseArgs(int argc, char** argv) {
       continue;
     }
     static constexpr std::string_view kWithValue[] = {
-        "--load", "--seed", "--ticks", "--speed", "--answer", "--purchase", "--magazine", "--save"};
+        "--load", "--seed",     "--ticks",    "--speed",
+        "--answer", "--purchase", "--magazine", "--save", "--plan"};
     bool known = false;
     for (auto k : kWithValue) known = known || arg == k;
     if (!known) return bad("unknown option " + std::string(arg));
@@ -101,6 +118,8 @@ std::optional<Options> parseArgs(int argc, char** argv) {
 
     if (arg == "--load") {
       o.load = std::string(v);
+    } else if (arg == "--plan") {
+      o.plan = std::string(v);
     } else if (arg == "--save") {
       o.save = std::string(v);
     } else if (arg == "--seed") {
@@ -156,7 +175,33 @@ void printReport(const Game& g) {
   std::printf("stateHash: %016llx\n", static_cast<unsigned long long>(saveStateHash(g)));
 }
 
+// The plan file's commands; nothing when it cannot be read or a line is bad
+// (the reason, with the line number, on standard error).
+std::optional<std::vector<PlanCommand>> readPlan(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in) {
+    std::fprintf(stderr, "hibari2-sim: cannot read the plan %s\n", path.c_str());
+    return std::nullopt;
+  }
+  ParsedPlan plan = parsePlan(text.str());
+  if (plan.error) {
+    std::fprintf(stderr, "hibari2-sim: %s line %d: %s\n", path.c_str(), plan.error->line,
+                 plan.error->message.c_str());
+    return std::nullopt;
+  }
+  return std::move(plan.commands);
+}
+
 int run(const Options& o) {
+  std::vector<PlanCommand> plan;
+  if (o.plan) {
+    auto read = readPlan(*o.plan);
+    if (!read) return kBadArguments;
+    plan = std::move(*read);
+  }
+
   HeadlessPlatform platform;
   Game g(platform);
   VirtualClock clock(g, platform);
@@ -193,6 +238,17 @@ int run(const Options& o) {
   }
   if (o.speed) chooseSpeed(g, *o.speed);
 
+  for (const PlanCommand& c : plan) {
+    if (c.tick > o.ticks) {
+      std::fprintf(stderr, "hibari2-sim: plan line %d (tick %lld) is after the last tick; not run\n",
+                   c.line, static_cast<long long>(c.tick));
+      break;
+    }
+    if (!clock.runUntil([&] { return clock.mainTicksRun() >= c.tick; })) break;
+    if (g.ui.gameOver || platform.exited) break;
+    runPlanCommand(g, platform, c,
+                   [](const std::string& text) { std::printf("message: %s\n", text.c_str()); });
+  }
   const bool ran = clock.runUntil([&] { return clock.mainTicksRun() >= o.ticks; });
   const bool ended = g.ui.gameOver || platform.exited;
   if (!ran && !ended)
