@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -107,9 +107,9 @@ std::optional<Options> parseArgs(int argc, char** argv) {
       o.report = true;
       continue;
     }
-    static constexpr std::string_view kWithValue[] = {
-        "--load", "--seed",     "--ticks",    "--speed",
-        "--answer", "--purchase", "--magazine", "--save", "--plan"};
+    static constexpr std::string_view kWithValue[] = {"--load",     "--seed",   "--ticks",
+                                                      "--speed",    "--answer", "--purchase",
+                                                      "--magazine", "--save",   "--plan"};
     bool known = false;
     for (auto k : kWithValue) known = known || arg == k;
     if (!known) return bad("unknown option " + std::string(arg));
@@ -240,7 +240,8 @@ int run(const Options& o) {
 
   for (const PlanCommand& c : plan) {
     if (c.tick > o.ticks) {
-      std::fprintf(stderr, "hibari2-sim: plan line %d (tick %lld) is after the last tick; not run\n",
+      std::fprintf(stderr,
+                   "hibari2-sim: plan line %d (tick %lld) is after the last tick; not run\n",
                    c.line, static_cast<long long>(c.tick));
       break;
     }
