@@ -648,7 +648,11 @@ bool writeFileAtomically(const std::filesystem::path& requested, std::string_vie
   if (!target.has_filename()) return false;
 
   const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::string tmp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + name.
+  std::string tmpName = ".";
+  tmpName += target.filename().string();
+  tmpName += ".XXXXXX";
+  std::string tmp = (dir / tmpName).string();
   const int fd = ::mkstemp(tmp.data());
   if (fd < 0) return false;
 
