@@ -248,6 +248,7 @@ TEST_F(GameTest, AVisitContinuesAtTheSameStepAfterALoad) {
   for (int i = 0; i < 300; ++i) mainTick(g);
   int active = 0;
   for (int k = 1; k <= kSlotCount; ++k) active += s.customers[k].active;
+  ASSERT_GT(active, 0);
   const std::string bytes = bytesOf(g);
 
   HeadlessPlatform p2;
@@ -342,6 +343,25 @@ TEST(SaveLoadFromTitle, OpensTheGameAndPutsSlot1AtItsStartingPlace) {
 }
 
 // ---- Loading: failures ------------------------------------------------------
+
+TEST(SaveLoadFromTitle, ABadFileLeavesTheTitleScreenAsItWas) {
+  HeadlessPlatform p;
+  Game g(p);
+  startUp(g);
+  newGame(g);
+  const std::string good = encodeSave(g.s, currentSaveFlags(g)).value();
+
+  HeadlessPlatform p2;
+  Game title(p2);
+  startUp(title);
+  const UiState before = title.ui;
+  EXPECT_EQ(loadGameFromBytes(title, good.substr(0, good.size() / 3)), LoadResult::Unreadable);
+  for (Menu m : {Menu::MENU, Menu::ZYOU, Menu::WINDOW, Menu::SETUP111, Menu::SAVE})
+    EXPECT_FALSE(title.ui.enabled(m));
+  EXPECT_EQ(title.ui.windowOpen, before.windowOpen);
+  EXPECT_FALSE(title.ui.captionTimerOn);
+  EXPECT_EQ(title.s.funds, kNoGameFunds);
+}
 
 TEST_F(GameTest, EditedFundsEndTheProgramSilentlyAndChangeNothing) {
   const std::string bytes = withItem(bytesOf(g), 2, 1, "99999999");
