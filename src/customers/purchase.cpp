@@ -69,7 +69,7 @@ void purchaseLoad(Game& g, PurchaseDialog& d) {
 }
 
 void purchaseUnload(Game& g) {
-  setMainTickOn(g, true);
+  resumeMainTick(g);
 }
 
 void purchaseRaiseDown(Game& g) {

@@ -10,7 +10,8 @@
 //   purchaseRaiseDown/Up, purchaseLowerDown/Up   as the △ / ▼ buttons go down and up
 //   purchaseRepeatTick      on every tick of the dialog's 1 ms timer
 //   purchaseDecide or purchaseDecline           決定 / 買い取らない; both set `closed`
-//   purchaseUnload          when the dialog has closed (the main tick runs again)
+//   purchaseUnload          when the dialog has closed (the main tick runs again,
+//                           unless the game ended meanwhile)
 // A scripted player does all of it in one call:
 //   platform.modalDrivers[Window::Form4] = purchaseDriver(g, *parsePurchaseChoice("market"));
 // with "market" (buy at the other shops' price), "decline", or a whole number

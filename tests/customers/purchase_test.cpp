@@ -51,6 +51,16 @@ TEST_F(PurchaseTest, LoadPausesTheTickAndShowsTheOfferUnloadResumes) {
   EXPECT_TRUE(g.ui.mainTickOn);
 }
 
+// The store view's frames go on behind the dialog; a purchase that empties the
+// funds ends the game before the dialog has unloaded.
+TEST_F(PurchaseTest, UnloadAfterTheGameEndedLeavesTheTickOff) {
+  purchaseLoad(g, d);
+  purchaseDecide(g, d);
+  g.ui.gameOver = true;
+  purchaseUnload(g);
+  EXPECT_FALSE(g.ui.mainTickOn);
+}
+
 TEST_F(PurchaseTest, HeldRaiseRepeatsBy10Then110Then1110) {
   purchaseLoad(g, d);
   const std::vector<Money> steps = hold(true, 120);
