@@ -164,6 +164,7 @@ void printReport(const Game& g) {
   line("fame", s.fame);
   line("popularity", s.popularity);
   line("visitors", s.visitorCount);
+  line("milestoneStage", s.milestoneStage);
   line("shelves1", s.floors[1].shelfCount);
   line("shelves2", s.floors[2].shelfCount);
   line("dirt1", s.floors[1].dirt);
