@@ -1,6 +1,8 @@
 // Form11 (which medium to advertise in) and the four media dialogs: Form12
 // posters, Form15 newspaper, Form17 magazine, Form18 television.
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <array>
 
 #include "commands/advertising.h"
@@ -25,11 +27,19 @@ void connectYesNo(GameDialog& dialog, Game& g, Medium medium, QPushButton* yes, 
   });
 }
 
+// A bold label whose runs of blanks start a new line, as the texts are
+// written: it is as wide as its widest run of words, whatever the font.
 QLabel* boldLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                  int width, int height, int pixelSize = 13) {
-  QLabel* l = label(parent, name, caption, left, top, width, height);
+                  int pixelSize = 13) {
+  QLabel* l = label(parent, name, caption, left, top);
   l->setFont(gothicP(pixelSize, true));
   l->setWordWrap(true);
+  const QFontMetrics metrics(l->font());
+  int width = 0;
+  for (const QString& run : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    width = std::max(width, metrics.horizontalAdvance(run));
+  l->setFixedWidth(width + 2);
+  l->setFixedHeight(l->heightForWidth(width + 2));
   return l;
 }
 
@@ -120,7 +130,7 @@ void runNewspaperDialog(Game& g, QWidget* frame) {
   picture(&dialog, "Image1", asset("newspaper.png"), 120, 120, 1920, 1440, false, false);
   label(&dialog, "Label1", QStringLiteral("金額              ３５００００円"), 2220, 240, 2220,
         255);
-  boldLabel(&dialog, "Label2", QStringLiteral("新聞に    載せます"), 2700, 720, 1200, 600);
+  boldLabel(&dialog, "Label2", QStringLiteral("新聞に    載せます"), 2880, 720);
   QPushButton* yes = button(&dialog, "Command2", QStringLiteral("はい"), 600, 1740, 1320, 375);
   QPushButton* no = button(&dialog, "Command1", QStringLiteral("やめる"), 2640, 1740, 1320, 375);
   connectYesNo(dialog, g, Medium::Newspaper, yes, no);
@@ -133,7 +143,7 @@ void runMagazineAdDialog(Game& g, QWidget* frame) {
   picture(&dialog, "Image1", asset("magazine.png"), 120, 120, 1440, 1920, false, false);
   label(&dialog, "Label1", QStringLiteral("金額              ２０００００円"), 1800, 240, 2640,
         255);
-  boldLabel(&dialog, "Label2", QStringLiteral("雑誌に 載せます"), 2640, 720, 1080, 600);
+  boldLabel(&dialog, "Label2", QStringLiteral("雑誌に 載せます"), 2640, 720);
   QPushButton* yes = button(&dialog, "Command1", QStringLiteral("はい"), 600, 2160, 1320, 375);
   QPushButton* no = button(&dialog, "Command2", QStringLiteral("やめる"), 2640, 2160, 1320, 375);
   connectYesNo(dialog, g, Medium::Magazine, yes, no);
@@ -149,10 +159,9 @@ void runTelevisionDialog(Game& g, QWidget* frame) {
   screen->setObjectName("Shape1");
   screen->setGeometry(px(240), px(480), px(2760), px(1800));
   screen->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid #800000; }"));
-  boldLabel(screen, "Label2", QStringLiteral("楽しい本が                  いっぱい"), 120, 120,
-            2520, 720, 19);
-  boldLabel(screen, "Label3", QStringLiteral("ヒバリ堂"), 120, 960, 2520, 660, 32);
-  boldLabel(&dialog, "Label4", QStringLiteral("ＣＭを  作ります"), 3240, 960, 1080, 600);
+  boldLabel(screen, "Label2", QStringLiteral("楽しい本が                  いっぱい"), 120, 120, 19);
+  boldLabel(screen, "Label3", QStringLiteral("ヒバリ堂"), 120, 960, 32);
+  boldLabel(&dialog, "Label4", QStringLiteral("ＣＭを  作ります"), 3360, 960);
   QPushButton* yes = button(&dialog, "Command2", QStringLiteral("はい"), 600, 2460, 1320, 375);
   QPushButton* no = button(&dialog, "Command1", QStringLiteral("いいえ"), 2640, 2460, 1320, 375);
   connectYesNo(dialog, g, Medium::Television, yes, no);

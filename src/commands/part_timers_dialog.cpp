@@ -57,7 +57,8 @@ void runHiringDialog(Game& g, QWidget* frame) {
 }
 
 void runSettingsDialog(Game& g, QWidget* frame) {
-  GameDialog dialog(g, Window::Form6, frame, "Form6", QStringLiteral("アルバイト設定"), 9240, 3840);
+  GameDialog dialog(g, Window::Form6, frame, "Form6", QStringLiteral("アルバイト設定"), 10080,
+                    3840);
 
   // Heading: the floor number and the rest of the title in a rounded frame.
   auto* heading = new QFrame(&dialog);
@@ -99,7 +100,7 @@ void runSettingsDialog(Game& g, QWidget* frame) {
         "資金が６０万円以上だったら購入", "資金が８０万円以上だったら購入", "本棚は買わない"}},
   };
   std::array<QRadioButton*, 17> options{};  // by option number, [0] unused
-  constexpr int kFrameWidth = 2940;
+  constexpr int kFrameWidth = 3240;
   constexpr int kOptionHeight = 300;
   for (int i = 0; i < 3; ++i) {
     const Frame& f = frames[i];
@@ -118,7 +119,7 @@ void runSettingsDialog(Game& g, QWidget* frame) {
   for (int number : {selected.buy, selected.clean, selected.shelf})
     if (number >= 1 && number <= 16) options[number]->setChecked(true);
 
-  QPushButton* decide = button(&dialog, "Command1", QStringLiteral("決定"), 3900, 3300, 1440, 405);
+  QPushButton* decide = button(&dialog, "Command1", QStringLiteral("決定"), 4320, 3300, 1440, 405);
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
     auto checked = [&](int first, int last) {
       for (int n = first; n <= last; ++n)

@@ -43,7 +43,7 @@ TEST_F(DialogTest, PurchaseDialogShowsTheOfferAndBuysAtThePriceTheButtonsReached
     auto* raise = child<QWidget>(d, "Command5");
     QTest::mousePress(raise, Qt::LeftButton);
     EXPECT_EQ(s.priceButtonHeld, 1);
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.priceButtonTicks >= 3; }));
     QTest::mouseRelease(raise, Qt::LeftButton);
     EXPECT_EQ(s.priceButtonHeld, 0);
     EXPECT_EQ(s.priceButtonTicks, 0);
@@ -68,7 +68,7 @@ TEST_F(DialogTest, PurchaseDialogLowerButtonStopsAtZeroAndDeclineCostsPopularity
   script.onDialog("Form4", [&](QWidget* d) {
     auto* lower = child<QWidget>(d, "Command4");
     QTest::mousePress(lower, Qt::LeftButton);
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.priceButtonTicks >= 5; }));
     QTest::mouseRelease(lower, Qt::LeftButton);
     EXPECT_EQ(textOf(d, "MINE"), "0");
     QTest::mousePress(lower, Qt::LeftButton);  // at 0 the press is ignored

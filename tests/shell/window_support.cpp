@@ -9,6 +9,12 @@
 #include "shell/dialogs.h"
 #include "state/startup.h"
 
+// The pictures live in the static library: the test program registers them as
+// the game does.
+static void registerAssets() {
+  Q_INIT_RESOURCE(assets);
+}
+
 namespace hibari::testing {
 
 namespace {
@@ -23,6 +29,7 @@ QApplication& application() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
     auto* a = new QApplication(argc, argv);
+    registerAssets();
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     return a;
