@@ -33,6 +33,9 @@ std::string textOf(const Opt<int>& v) {
 
 bool customerHit(const GameState& s, const CustomerHitTest& t, int x, int y) {
   const Customer& c = s.customers[t.slot];
+  // A slot nobody has walked in yet has no place: its unset position would
+  // read as the view's top-left corner and show a window for nobody there.
+  if (!c.x.isSet() || !c.y.isSet()) return false;
   return onShownFloor(s, t) && c.x < x && x < c.x + kSpriteWidth && c.y < y &&
          y < c.y + kSpriteHeight;
 }

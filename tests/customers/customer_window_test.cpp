@@ -107,6 +107,21 @@ TEST_F(CustomerWindow, OverlappingPeopleComeUpOneAfterAnotherAndEvictionDoesNotS
   EXPECT_TRUE(g.ui.mainTickOn);
 }
 
+TEST_F(CustomerWindow, ASlotThatNeverHadAVisitorIsNotInTheCorner) {
+  int windows = 0;
+  platform.modalDrivers[Window::Form16] = [&] { ++windows; };
+  storeViewMouseDown(g, 8, 16);
+  EXPECT_EQ(windows, 0);
+  // Once a person has walked in and left, the slot waits above the view.
+  place(3, 10, 10);
+  freeCustomer(s, 3);
+  storeViewMouseDown(g, 60, 1);
+  EXPECT_EQ(windows, 0);
+  place(3, 0, 0);
+  storeViewMouseDown(g, 8, 16);
+  EXPECT_EQ(windows, 1);
+}
+
 TEST_F(CustomerWindow, ShowsThePersonTheVisitsAndSatisfaction) {
   struct Case {
     int slot;
