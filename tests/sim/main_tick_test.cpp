@@ -19,6 +19,9 @@ TEST(SpawnRange, FollowsFame) {
 
 TEST_F(MainTickTest, FameZeroBringsNobody) {
   s.floors[1].shelfCount = 24;
+  // Closing a magazine feature window raises fame; keep those out of the way.
+  s.featureShelvesShown = 1;
+  s.floors[1].fireFeatureShown = 1;
   for (int i = 0; i < 2000; ++i) {
     mainTick(g);
     ASSERT_EQ(s.randomDraw.isSet(), true);
