@@ -66,10 +66,8 @@ void runAdvertisingDialog(Game& g, QWidget* frame) {
   QPushButton* decide = button(&dialog, "Command2", QStringLiteral("決定"), 600, 1620, 1320, 375);
   QPushButton* close = button(&dialog, "Command1", QStringLiteral("閉じる"), 2280, 1620, 1320, 375);
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
-    Medium selected = Medium::None;
-    for (int i = 0; i < 4; ++i)
-      if (options[i]->isChecked()) selected = kChoices[i].medium;
-    form11Decide(g, selected);
+    const int n = checkedOption(options);
+    form11Decide(g, n == 0 ? Medium::None : kChoices[n - 1].medium);
     dialog.followGame();  // the game may have ended while the medium's dialog was open
   });
   QObject::connect(close, &QPushButton::clicked, &dialog, [&] {
@@ -100,11 +98,7 @@ void runPostersDialog(Game& g, QWidget* frame) {
       g.ui.posterDesign == 2 ? QStringLiteral("poster2.png") : QStringLiteral("poster1.png");
   picture(&dialog, "Image3", asset(design), 2760, 120, 1440, 1920, false, false);
 
-  auto level = [&options] {
-    for (int i = 0; i < 5; ++i)
-      if (options[i]->isChecked()) return i + 1;
-    return 0;
-  };
+  auto level = [&options] { return checkedOption(options); };
   for (QRadioButton* o : options)
     QObject::connect(o, &QRadioButton::toggled, &dialog, [&, price](bool on) {
       if (on) price->setText(text(posterPriceText(level())));

@@ -17,14 +17,6 @@ namespace {
 
 constexpr int kApplicantRowTwips = 1080;
 
-// The option of `options` that is checked, numbered from `first`; 0 for none.
-template <size_t N>
-int checkedOption(const std::array<QRadioButton*, N>& options, int first) {
-  for (size_t i = 0; i < N; ++i)
-    if (options[i]->isChecked()) return first + static_cast<int>(i);
-  return 0;
-}
-
 }  // namespace
 
 void runHiringDialog(Game& g, QWidget* frame) {
@@ -47,7 +39,7 @@ void runHiringDialog(Game& g, QWidget* frame) {
   QPushButton* cancel =
       button(&dialog, "Command2", QStringLiteral("やめる"), 3900, buttonsTop, 1200, 375);
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
-    form5Decide(g, checkedOption(options, 1));
+    form5Decide(g, checkedOption(options));
     dialog.followGame();
   });
   // Nobody is hired; the core has nothing to undo.
@@ -121,10 +113,10 @@ void runSettingsDialog(Game& g, QWidget* frame) {
 
   QPushButton* decide = button(&dialog, "Command1", QStringLiteral("決定"), 4320, 3300, 1440, 405);
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
+    // Option numbers run on from frame to frame.
     auto checked = [&](int first, int last) {
-      for (int n = first; n <= last; ++n)
-        if (options[n]->isChecked()) return n;
-      return 0;
+      const int n = checkedOption(std::span(options).subspan(first, last - first + 1));
+      return n == 0 ? 0 : first + n - 1;
     };
     form6Decide(g, {checked(1, 5), checked(6, 11), checked(12, 16)});
     dialog.followGame();

@@ -130,6 +130,12 @@ QLabel* picture(QWidget* parent, const char* name, const QImage& image, int left
   return l;
 }
 
+int checkedOption(std::span<QRadioButton* const> options) {
+  for (size_t i = 0; i < options.size(); ++i)
+    if (options[i]->isChecked()) return static_cast<int>(i) + 1;
+  return 0;
+}
+
 void onEvent(QObject* watched, std::function<bool(QEvent*)> f) {
   new EventHook(watched, std::move(f));
 }

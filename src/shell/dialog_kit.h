@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "platform/platform.h"
@@ -78,6 +79,9 @@ QGroupBox* frameBox(QWidget* parent, const char* name, const QString& caption, i
 QLabel* picture(QWidget* parent, const char* name, const QImage& image, int left, int top,
                 int width, int height, bool stretch, bool border);
 QImage asset(const QString& name);
+
+// Which of a row of options is checked: 1 for the first, 0 for none.
+int checkedOption(std::span<QRadioButton* const> options);
 
 // Runs `f` for events of `watched`; `f` returns true to consume the event.
 void onEvent(QObject* watched, std::function<bool(QEvent*)> f);
