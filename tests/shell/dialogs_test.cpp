@@ -81,6 +81,29 @@ TEST_F(DialogTest, PurchaseDialogLowerButtonStopsAtZeroAndDeclineCostsPopularity
   EXPECT_EQ(s.funds, funds);
 }
 
+TEST_F(DialogTest, PurchaseRaiseButtonHoldsWhileAKeyIsDownAndLetsGoWithTheFocus) {
+  s.offerMarketPrice = 500;
+  ModalScript script;
+  script.onDialog("Form4", [&](QWidget* d) {
+    auto* raise = child<QWidget>(d, "Command5");
+    raise->setFocus();
+    QTest::keyPress(raise, Qt::Key_A);
+    EXPECT_EQ(s.priceButtonHeld, 1);
+    QTest::keyRelease(raise, Qt::Key_A);
+    EXPECT_EQ(s.priceButtonHeld, 0);
+    // Tab only moves the focus; a key held as the focus leaves cannot stay held.
+    QTest::keyPress(raise, Qt::Key_Tab);
+    EXPECT_EQ(s.priceButtonHeld, 0);
+    raise->setFocus();
+    QTest::keyPress(raise, Qt::Key_B);
+    child<QWidget>(d, "Command1")->setFocus();
+    EXPECT_EQ(s.priceButtonHeld, 0);
+    EXPECT_EQ(s.priceButtonTicks, 0);
+    click(d, "Command2");
+  });
+  runModal(g, Window::Form4);
+}
+
 class CustomerDialogTest : public WindowTest {
  protected:
   CustomerDialogTest() {
