@@ -25,6 +25,7 @@ void BM_MainTickAllSlotsWalking(benchmark::State& state) {
     s.floors[f].partTimer = 1;  // sellers are paid at once, no dialog
     s.floors[f].buyPriceFactor = 1;
   }
+  hibari::chooseSound(g, false);  // the headless platform would keep every sound
   for (auto _ : state) {
     for (int k = 1; k <= hibari::kSlotCount; ++k)
       if (s.customers[k].active == 0) hibari::startCleaningVisit(s, k);  // at the door, route 1
