@@ -498,7 +498,10 @@ struct Reader {
   void operator()(Opt<std::string>& f) {
     const Item* it = take();
     if (!it) return;
-    if (it->quoted)
+    // A lone CR inside quotes could never be written back as one item.
+    if (it->quoted && it->text.find('\r') != std::string_view::npos)
+      fail(*it, "a line break inside a text");
+    else if (it->quoted)
       f = std::string(it->text);
     else if (it->text.empty())
       f.unset();

@@ -425,6 +425,7 @@ TEST_F(BadFileTest, ItemsOfTheWrongKindOrOutOfRange) {
       {16, 23, "12", "a number where a text belongs"},
       {16, 23, "\"unclosed", "an unclosed quote"},
       {16, 23, "\"a\"b", "text after the closing quote"},
+      {17, 23, "\"a\rb\"", "a line break inside a text"},
       {15, 5, "3", "currentFloor 3"},
       {15, 5, "0", "currentFloor 0"},
       {15, 5, "", "currentFloor unset"},
