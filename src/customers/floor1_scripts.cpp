@@ -30,12 +30,11 @@ void setUpVisit(Game& g, int k) {
   drawRegular(g, k);
 }
 
-void applyRules(GameState& s, int k, const floor1::IndexedRoute& route, int step) {
-  const floor1::StepRules* at = route.rulesAt(step);
-  if (at == nullptr) return;
+void applyRules(GameState& s, int k, const floor1::IndexedRoute& route,
+                const floor1::StepRules& at) {
   Customer& c = s.customers[k];
-  for (int i = 0; i < at->count; ++i) {
-    const Rule& r = route.route.rules[at->index[i]];
+  for (int i = 0; i < at.count; ++i) {
+    const Rule& r = route.route.rules[at.index[i]];
     switch (r.act) {
       case Act::Walk:
         c.direction = r.value;
@@ -91,10 +90,13 @@ void runFloor1Script(Game& g, int k) {
 
   c.scriptStep += 1;
   const int step = c.scriptStep;
-  if (const floor1::IndexedRoute* route = floor1::findRoute(k, c.route))
-    applyRules(s, k, *route, step);
-  applyRules(s, k, floor1::entryDoorRules(), c.scriptStep);
-
+  // Most steps have no entry-door rule: look before calling.
+  for (const floor1::IndexedRoute* rules :
+       {floor1::findRoute(k, c.route), &floor1::entryDoorRules()}) {
+    if (rules == nullptr) continue;
+    const floor1::StepRules* at = rules->rulesAt(step);
+    if (at != nullptr && at->count != 0) applyRules(s, k, *rules, *at);
+  }
   if (c.tradeRequest == 1) {
     sellBook(g, k);
   } else if (c.tradeRequest == 2) {
