@@ -1,10 +1,12 @@
 #include "state/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 
 #include "platform/headless_platform.h"
@@ -584,6 +586,25 @@ TEST_F(GameTest, AFailedSaveLeavesTheOldFileAsItWasAndSaysSo) {
   EXPECT_EQ(readBytes(dir / "old.hr2"), before);
   EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.hr2"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+TEST(SaveAtomicWrite, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
+  ScratchDir dir;
+  const std::string old(4000, 'o');
+  writeBytes(dir / "save.hr2", old);
+  // A file-size limit makes the write stop short, as a full disk would.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool ok = writeFileAtomically(dir / "save.hr2", std::string(3000, 'n'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(readBytes(dir / "save.hr2"), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(SaveAtomicWrite, FollowsASymlinkAndKeepsTheTargetsMode) {
