@@ -67,6 +67,14 @@ FrameWindow::FrameWindow() : area_(new FrameArea(this)) {
   }
 }
 
+FrameWindow::~FrameWindow() {
+  // The game may already be gone: the children must not report to it, and they
+  // go while this window is still whole.
+  game_ = nullptr;
+  for (QMdiSubWindow*& sub : children_) delete sub;
+  delete howToPlay_;
+}
+
 void FrameWindow::attach(Game& game) { game_ = &game; }
 
 QAction* FrameWindow::addItem(QMenu* menu, const char* name, const QString& caption, Menu id) {

@@ -36,6 +36,7 @@ class FrameWindow : public QMainWindow {
   Q_OBJECT
  public:
   FrameWindow();
+  ~FrameWindow() override;
   void attach(Game& game);
 
   QAction* action(Menu m) const { return actions_[static_cast<int>(m)]; }

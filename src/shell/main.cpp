@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include "platform/platform.h"
+#include "shell/dialogs.h"
 #include "shell/frame_window.h"
 #include "shell/qt_platform.h"
 #include "sim/main_tick.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   hibari::QtPlatform platform(frame);
   hibari::Game game(platform);
   frame.attach(game);
+  hibari::installDialogs(platform, game, &frame);
   frame.childFactory = [&game](hibari::Window w) -> QWidget* {
     switch (w) {
       case hibari::Window::Form1: return new hibari::StoreViewWidget(game);

@@ -18,16 +18,20 @@ TEST(SpawnRange, FollowsFame) {
 }
 
 TEST_F(MainTickTest, FameZeroBringsNobody) {
-  s.floors[1].shelfCount = 24;
-  // Closing a magazine feature window raises fame; keep those out of the way.
-  s.featureShelvesShown = 1;
-  s.floors[1].fireFeatureShown = 1;
-  for (int i = 0; i < 2000; ++i) {
-    mainTick(g);
-    ASSERT_EQ(s.randomDraw.isSet(), true);
-    for (int k = 1; k <= 13; ++k) ASSERT_EQ(s.customers[k].active == 1 && k != 7, false);
-  }
+  mainTick(g);
   EXPECT_EQ(s.spawnRange, 0);
+  EXPECT_EQ(s.randomDraw, 0);
+  // Steps 6 and 7 alone, many times, with every shelf a slot could want (the
+  // other steps could raise fame meanwhile).
+  s.floors[1].shelfCount = 24;
+  s.floors[2].shelfCount = 26;
+  s.floors[2].partTimer = 1;
+  for (int i = 0; i < 5000; ++i) {
+    s.spawnRange = spawnRangeFor(0);
+    s.randomDraw = g.rng.draw(s.spawnRange);
+    spawnCustomers(g);
+  }
+  for (int k = 1; k <= 13; ++k) EXPECT_EQ(s.customers[k].active, 0) << "slot " << k;
 }
 
 TEST_F(MainTickTest, SpawnDrawPicksTheSlotWhoseShelvesSuffice) {
