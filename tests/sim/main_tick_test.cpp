@@ -20,7 +20,7 @@ TEST(SpawnRange, FollowsFame) {
 TEST_F(MainTickTest, FameZeroBringsNobody) {
   mainTick(g);
   EXPECT_EQ(s.spawnRange, 0);
-  EXPECT_EQ(s.randomDraw, 0);
+  EXPECT_TRUE(s.randomDraw.isSet());  // the fire draw has replaced the spawn draw by now
   // Steps 6 and 7 alone, many times, with every shelf a slot could want (the
   // other steps could raise fame meanwhile).
   s.floors[1].shelfCount = 24;
