@@ -16,6 +16,8 @@ constexpr int kInfoMs = 30;      // information window Timer1
 constexpr int kPanelMs = 10;     // store view Timer6..Timer8
 constexpr int kFeatureMs = 100;  // magazine window Timer1
 
+constexpr std::size_t kKeptEvents = 4096;
+
 }  // namespace
 
 void VirtualClock::poll(Timer& t, bool on, int intervalMs, std::int64_t now) {
@@ -65,6 +67,7 @@ bool VirtualClock::runUntil(const std::function<bool()>& done) {
       due->next = now_ + g_.ui.mainTickIntervalMs;
       if (!g_.inTick) ++mainTicksRun_;
       mainTick(g_);
+      if (platform_.events.size() > kKeptEvents) platform_.clear();
     } else if (due == &frame_) {
       due->next = now_ + kFrameMs;
       frameRoutine(g_);

@@ -14,7 +14,9 @@ namespace hibari::sim {
 
 class VirtualClock {
  public:
-  VirtualClock(Game& g, const HeadlessPlatform& p) : g_(g), platform_(p) {}
+  // The platform's event record is emptied now and then: a long run must not
+  // keep everything it ever showed.
+  VirtualClock(Game& g, HeadlessPlatform& p) : g_(g), platform_(p) {}
 
   // The platform reports every switch-on and interval change of the main tick;
   // like a restarted timer, the next tick falls one interval from now.
@@ -39,7 +41,7 @@ class VirtualClock {
   bool mainTickWaiting() const;
 
   Game& g_;
-  const HeadlessPlatform& platform_;
+  HeadlessPlatform& platform_;
   std::int64_t now_ = 0;
   std::int64_t mainTicksRun_ = 0;
   Timer mainTick_;
