@@ -142,6 +142,18 @@ TEST_F(RunnerTest, AStoppedClockEndsTheRunWithANote) {
   EXPECT_EQ(value(go.out, "tick"), "10");
 }
 
+TEST_F(RunnerTest, EveryQuestionIsPrintedAsAMessageLine) {
+  testing::writeBytes(dir / "plan.txt", "0 add-shelf no\n1 add-shelf\n");
+  RunResult r =
+      run({"--seed", "1", "--ticks", "2", "--plan", (dir / "plan.txt").string(), "--report"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string line = "message: 本棚を追加します。１棚１０万円です。\n";
+  const size_t first = r.out.find(line);
+  ASSERT_NE(first, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(line, first + 1), std::string::npos);
+  EXPECT_EQ(value(r.out, "shelves1"), "1");  // the first was declined
+}
+
 TEST_F(RunnerTest, TheMagazineWindowClosesByButtonOrByItsTimer) {
   // The new shop's feature opens on the first frame. 閉じる gives fame 2 more
   // than letting the window's timer close it; the timer holds the tick for its
