@@ -7,7 +7,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <type_traits>
 #include <vector>
@@ -458,7 +457,7 @@ struct Reader {
       return std::nullopt;
     }
     if constexpr (std::is_same_v<T, int>) {
-      if (*v != std::trunc(*v) || *v < INT_MIN || *v > INT_MAX) {
+      if (*v != std::trunc(*v) || std::abs(*v) > kMaxSavedWholeNumber) {
         fail(it, "not a whole number in range");
         return std::nullopt;
       }

@@ -12,8 +12,9 @@
 //
 // Ranges the loader enforces, so the rest of the game may rely on them:
 //   - every number is finite; every field that holds a count, level, flag or
-//     code is a whole number within int's range (an empty item reads as 0 or
-//     leaves an optional field unset);
+//     code is a whole number within ±kMaxSavedWholeNumber, which leaves the
+//     counters room to go on counting (an empty item reads as 0 or leaves an
+//     optional field unset);
 //   - currentFloor is 1 or 2; selectedCustomer unset or 1..13;
 //   - floors[f].shelfCount 0..24 (floor 1), 0..26 (floor 2);
 //     floors[f].fireStage 0..25 (floor 1), 0..27 (floor 2), the stages a fire
@@ -41,6 +42,10 @@ inline constexpr int kSaveFileLines = 118;
 inline constexpr int kSaveFileItems = 737;
 // A real save is well under 100 KB; anything much larger is not ours.
 inline constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
+
+// Bound of the whole-number fields a file may hold: far above anything a game
+// reaches, far enough below int's limit that no counter can overflow.
+inline constexpr double kMaxSavedWholeNumber = 1000000000;
 
 // Each check item is funds minus its own offset.
 inline constexpr double kCheckOffset1 = 7351962;

@@ -424,6 +424,8 @@ TEST_F(BadFileTest, ItemsOfTheWrongKindOrOutOfRange) {
       {2, 1, "#TRUE#", "flag where a number belongs"},
       {2, 6, "1.5", "a count with a fraction"},
       {2, 6, "3000000000", "a count beyond int"},
+      {11, 4, "2147483647", "a count that would overflow on the next tick"},
+      {2, 5, "-1000000001", "a count below the bound"},
       {16, 23, "12", "a number where a text belongs"},
       {16, 23, "\"unclosed", "an unclosed quote"},
       {16, 23, "\"a\"b", "text after the closing quote"},
