@@ -90,7 +90,7 @@ void StoreViewWidget::frame() {
     composeStoreView(draws_, sheets_, picture_);
     if (game_.ui.storeViewPresenting) {
       shown_ = picture_;
-      repaint();  // whole frames only, before the routine may open a modal window
+      update();
     }
   });
 }
