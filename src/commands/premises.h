@@ -3,12 +3,12 @@
 // The premises: renting the second floor, buying a floor, fire insurance.
 // One-way decisions; none depends on the floor shown.
 
+#include "sim/calendar.h"
 #include "state/game.h"
 
 namespace hibari {
 
 inline constexpr Money kFloorPrice = 40000000;
-inline constexpr Money kInsurancePremium = 10000;
 
 void rentSecondFloor(Game& g);
 // Buys floor 1 or 2; any other floor number does nothing.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "sim/calendar.h"
 #include "state/game.h"
 
 namespace hibari {
 
-inline constexpr Money kShelfPrice = 100000;
 
 // 本棚の追加: one more shelf on the floor shown, after a question.
 void addShelf(Game& g);

@@ -63,7 +63,6 @@ static_assert(kMaxRulesPerLeg <= 32, "one bit per rule");
 
 // Where the step counter is set when a longer leg B hands over to leg C.
 inline constexpr int kStepAfterLegB = 114;
-inline constexpr int kCleaningFee = 50000;
 inline constexpr int kCleanerWalkStep = 4;
 inline constexpr int kCleanerSweepStep = 1;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "customers/floor2_routes.h"
+#include "sim/condition.h"
 #include "customers/regulars.h"
 #include "customers/scripts.h"
 #include "customers/slots.h"

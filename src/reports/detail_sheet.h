@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "sim/calendar.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -26,7 +27,6 @@ struct DetailSheet {
   Money totalNet;
 };
 
-inline constexpr Money kMonthlyRent = 150000;
 
 // The sheet's refresh (on opening and every 100 ms): writes the rent the
 // month end will charge into both floors' monthRent and the month's book net
