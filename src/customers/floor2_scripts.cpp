@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "customers/floor2_routes.h"
-#include "sim/condition.h"
 #include "customers/regulars.h"
 #include "customers/scripts.h"
 #include "customers/slots.h"
 #include "customers/trade.h"
+#include "sim/condition.h"
 
 namespace hibari {
 

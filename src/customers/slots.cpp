@@ -60,14 +60,21 @@ void animateWalkFrames(GameState& s) {
     const int d = c.direction;
     if (d < 1 || d > 4) continue;  // a standing person keeps the cell its script set
     switch (c.walkFrame) {
-      case 1: setCell(c, 32, kFacingRow[d]); break;
-      case 3: setCell(c, 0, kFacingRow[d]); break;
-      case 5: setCell(c, 64, kFacingRow[d]); break;
+      case 1:
+        setCell(c, 32, kFacingRow[d]);
+        break;
+      case 3:
+        setCell(c, 0, kFacingRow[d]);
+        break;
+      case 5:
+        setCell(c, 64, kFacingRow[d]);
+        break;
       case 7:
         setCell(c, 0, kFacingRow[d]);
         c.walkFrame = 0;
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -83,11 +90,24 @@ void runCustomerScripts(Game& g) {
 void stepCustomer(GameState& s, int k, int step) {
   Customer& c = s.customers[k];
   switch (c.direction) {
-    case 1: c.x -= 2 * step; c.y -= step; break;
-    case 2: c.x += 2 * step; c.y -= step; break;
-    case 3: c.x += 2 * step; c.y += step; break;
-    case 4: c.x -= 2 * step; c.y += step; break;
-    default: break;
+    case 1:
+      c.x -= 2 * step;
+      c.y -= step;
+      break;
+    case 2:
+      c.x += 2 * step;
+      c.y -= step;
+      break;
+    case 3:
+      c.x += 2 * step;
+      c.y += step;
+      break;
+    case 4:
+      c.x -= 2 * step;
+      c.y += step;
+      break;
+    default:
+      break;
   }
 }
 
@@ -102,11 +122,17 @@ void freeCustomer(GameState& s, int k) {
   c.y = kFreeY;
 }
 
-void doorHalf(GameState& s) { s.doorPicture = DoorPicture::HalfOpen; }
-void doorOpen(GameState& s) { s.doorPicture = DoorPicture::Open; }
+void doorHalf(GameState& s) {
+  s.doorPicture = DoorPicture::HalfOpen;
+}
+void doorOpen(GameState& s) {
+  s.doorPicture = DoorPicture::Open;
+}
 void doorShut(GameState& s) {
   if (s.doorPicture != DoorPicture::Open) s.doorPicture = DoorPicture::Closed;
 }
-void doorMask(GameState& s) { s.doorMaskShown = true; }
+void doorMask(GameState& s) {
+  s.doorMaskShown = true;
+}
 
 }  // namespace hibari

@@ -15,10 +15,18 @@ inline constexpr int kSpawnY = -30;
 // Facing row of the sprite sheet for direction 1..4 (index 0 unused).
 inline constexpr int kFacingRow[5] = {0, 64, 96, 0, 32};
 
-inline constexpr int cleanerSlot(int floor) { return floor == 1 ? 7 : 8; }
-inline constexpr bool isFloor1CustomerSlot(int k) { return k >= 1 && k <= 6; }
-inline constexpr bool isCleanerSlot(int k) { return k == 7 || k == 8; }
-inline constexpr bool isFloor2CustomerSlot(int k) { return k >= 9 && k <= 13; }
+inline constexpr int cleanerSlot(int floor) {
+  return floor == 1 ? 7 : 8;
+}
+inline constexpr bool isFloor1CustomerSlot(int k) {
+  return k >= 1 && k <= 6;
+}
+inline constexpr bool isCleanerSlot(int k) {
+  return k == 7 || k == 8;
+}
+inline constexpr bool isFloor2CustomerSlot(int k) {
+  return k >= 9 && k <= 13;
+}
 
 // Step 7 of the main tick: at most one customer enters, chosen by randomDraw.
 void spawnCustomers(Game& g);

@@ -9,7 +9,9 @@ void HeadlessPlatform::record(Event e) {
   if (onEvent) onEvent(events.back());
 }
 
-void HeadlessPlatform::notify(const Message& m) { record({Event::Notice, m, true, 0}); }
+void HeadlessPlatform::notify(const Message& m) {
+  record({Event::Notice, m, true, 0});
+}
 
 bool HeadlessPlatform::ask(const Message& m) {
   bool answer = defaultAnswer;
@@ -35,8 +37,8 @@ std::vector<std::string> HeadlessPlatform::texts() const {
 }
 
 int HeadlessPlatform::count(Event::Kind kind) const {
-  return static_cast<int>(
-      std::count_if(events.begin(), events.end(), [kind](const Event& e) { return e.kind == kind; }));
+  return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                        [kind](const Event& e) { return e.kind == kind; }));
 }
 
 }  // namespace hibari

@@ -17,10 +17,23 @@ namespace hibari {
 class HeadlessPlatform : public Platform {
  public:
   struct Event {
-    enum Kind { Notice, Question, Show, Close, Modal, Sound, TickOn, TickInterval, CaptionTimer,
-                MenuEnabled, MenuChecked, Background, Exit };
+    enum Kind {
+      Notice,
+      Question,
+      Show,
+      Close,
+      Modal,
+      Sound,
+      TickOn,
+      TickInterval,
+      CaptionTimer,
+      MenuEnabled,
+      MenuChecked,
+      Background,
+      Exit
+    };
     Kind kind;
-    Message message;  // Notice, Question
+    Message message;    // Notice, Question
     bool flag = false;  // the answer, or on/enabled/checked/shown
     int value = 0;      // window, sound, menu or interval
   };

@@ -27,7 +27,6 @@ struct DetailSheet {
   Money totalNet;
 };
 
-
 // The sheet's refresh (on opening and every 100 ms): writes the rent the
 // month end will charge into both floors' monthRent and the month's book net
 // into monthBookNet, then returns every cell.

@@ -18,9 +18,9 @@ struct ValueLabel {
 };
 
 constexpr ValueLabel kValues[] = {
-    {"SHIKIN", 570, 120, 1935},   {"NEN", 2760, 120, 615},     {"GATU", 3600, 120, 255},
-    {"HI", 4080, 120, 255},       {"KONSYUU", 930, 360, 1575}, {"KITAHITO", 3840, 360, 855},
-    {"KONGETU", 930, 600, 1575},  {"PERSENT", 3330, 600, 375}, {"KOTOSHI", 930, 840, 1575},
+    {"SHIKIN", 570, 120, 1935},  {"NEN", 2760, 120, 615},     {"GATU", 3600, 120, 255},
+    {"HI", 4080, 120, 255},      {"KONSYUU", 930, 360, 1575}, {"KITAHITO", 3840, 360, 855},
+    {"KONGETU", 930, 600, 1575}, {"PERSENT", 3330, 600, 375}, {"KOTOSHI", 930, 840, 1575},
     {"NINKI", 3330, 840, 375},
 };
 
@@ -31,21 +31,20 @@ struct FixedLabel {
 };
 
 constexpr FixedLabel kFixed[] = {
-    {"Label1", "資金", 120, 120},        {"Label2", "円", 2520, 120},
-    {"Label5", "年", 3360, 120},         {"Label3", "月", 3840, 120},
-    {"Label4", "週", 4320, 120},         {"Label6", "今週の利益", 0, 360},
-    {"Label9", "円", 2520, 360},         {"Label12", "お店に来た人", 2760, 360},
-    {"Label13", "人", 4680, 360},        {"Label7", "今月の利益", 0, 600},
-    {"Label10", "円", 2520, 600},        {"Label16", "知名度", 2760, 600},
-    {"Label17", "％", 3720, 600},        {"Label8", "今年の利益", 0, 840},
-    {"Label11", "円", 2520, 840},        {"Label14", "人気度", 2760, 840},
+    {"Label1", "資金", 120, 120}, {"Label2", "円", 2520, 120},
+    {"Label5", "年", 3360, 120},  {"Label3", "月", 3840, 120},
+    {"Label4", "週", 4320, 120},  {"Label6", "今週の利益", 0, 360},
+    {"Label9", "円", 2520, 360},  {"Label12", "お店に来た人", 2760, 360},
+    {"Label13", "人", 4680, 360}, {"Label7", "今月の利益", 0, 600},
+    {"Label10", "円", 2520, 600}, {"Label16", "知名度", 2760, 600},
+    {"Label17", "％", 3720, 600}, {"Label8", "今年の利益", 0, 840},
+    {"Label11", "円", 2520, 840}, {"Label14", "人気度", 2760, 840},
     {"Label15", "％", 3720, 840},
 };
 
 }  // namespace
 
-InformationWindow::InformationWindow(Game& game, QWidget* parent)
-    : QWidget(parent), game_(game) {
+InformationWindow::InformationWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   setMinimumSize(px(5190) - 10, px(840 + 255) + 4);
   for (const FixedLabel& f : kFixed) {
     QLabel* label = placeLabel(this, f.name, QString::fromUtf8(f.text), f.left, f.top);
@@ -62,10 +61,9 @@ InformationWindow::InformationWindow(Game& game, QWidget* parent)
 void InformationWindow::refresh() {
   refreshInfo(game_);
   const InfoLabels values = infoLabels(game_.s);
-  const std::string* texts[] = {&values.SHIKIN,   &values.NEN,     &values.GATU,
-                                &values.HI,       &values.KONSYUU, &values.KITAHITO,
-                                &values.KONGETU,  &values.PERSENT, &values.KOTOSHI,
-                                &values.NINKI};
+  const std::string* texts[] = {&values.SHIKIN,  &values.NEN,      &values.GATU,    &values.HI,
+                                &values.KONSYUU, &values.KITAHITO, &values.KONGETU, &values.PERSENT,
+                                &values.KOTOSHI, &values.NINKI};
   for (size_t i = 0; i < std::size(kValues); ++i)
     if (auto* label = findChild<QLabel*>(kValues[i].name))
       label->setText(QString::fromStdString(*texts[i]));

@@ -1,9 +1,10 @@
+#include "reports/report_windows_widget.h"
+
 #include <QLabel>
 #include <QPainter>
 
 #include "reports/detail_sheet.h"
 #include "reports/profit_graph.h"
-#include "reports/report_windows_widget.h"
 #include "shell/twips_qt.h"
 #include "state/format.h"
 #include "state/game.h"
@@ -18,16 +19,24 @@ struct RowNames {
   const char *income, *expense, *net;
 };
 constexpr RowNames kRowNames[kSheetRows + 1] = {
-    {"MAITUKI", "MAITUKIk", "GOUKEIm"}, {"", "HONDANAsss1", "GOUKEIh1"},
-    {"", "HONDANAsss2", "GOUKEIh2"},    {"", "SOUZIss1", "GOUKEIs1"},
-    {"", "SOUZIss2", "GOUKEIs2"},       {"", "KARI1", "KARIg1"},
-    {"", "KARI2", "KARIg2"},            {"", "ARUs1", "ARUg1"},
-    {"", "ARUs2", "ARUg2"},             {"", "SENDENN", "SENDENNs"},
-    {"Label56", "SONOTA1", "SONOTAs1"}, {"GOUKEIsss", "GOUKEIss", "GOUKEIZEN"},
+    {"MAITUKI", "MAITUKIk", "GOUKEIm"},
+    {"", "HONDANAsss1", "GOUKEIh1"},
+    {"", "HONDANAsss2", "GOUKEIh2"},
+    {"", "SOUZIss1", "GOUKEIs1"},
+    {"", "SOUZIss2", "GOUKEIs2"},
+    {"", "KARI1", "KARIg1"},
+    {"", "KARI2", "KARIg2"},
+    {"", "ARUs1", "ARUg1"},
+    {"", "ARUs2", "ARUg2"},
+    {"", "SENDENN", "SENDENNs"},
+    {"Label56", "SONOTA1", "SONOTAs1"},
+    {"GOUKEIsss", "GOUKEIss", "GOUKEIZEN"},
 };
 constexpr int kRowHeight = 16, kTop = 40, kNameW = 120, kCellW = 80;
 
-QString yen(Money v) { return QString::fromStdString(formatNumber(v)); }
+QString yen(Money v) {
+  return QString::fromStdString(formatNumber(v));
+}
 
 }  // namespace
 
@@ -47,10 +56,10 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
   const DetailSheet sheet = refreshDetailSheet(game_.s);
   for (int r = 0; r <= kSheetRows; ++r) {
     const int y = kTop + r * kRowHeight + (r == kSheetRows ? 4 : 0);
-    auto* name = new QLabel(r < kSheetRows ? QString::fromUtf8(sheet.rows[r].name.data(),
-                                                               sheet.rows[r].name.size())
-                                           : QString("合計"),
-                            this);
+    auto* name = new QLabel(
+        r < kSheetRows ? QString::fromUtf8(sheet.rows[r].name.data(), sheet.rows[r].name.size())
+                       : QString("合計"),
+        this);
     name->setGeometry(4, y, kNameW - 8, kRowHeight);
     const char* cells[] = {kRowNames[r].income, kRowNames[r].expense, kRowNames[r].net};
     for (int c = 0; c < 3; ++c) {
@@ -112,8 +121,7 @@ void ProfitGraphWindow::paintEvent(QPaintEvent*) {
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(Qt::blue);
-  for (const GraphSegment& s : graph.segments)
-    p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
+  for (const GraphSegment& s : graph.segments) p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
   p.end();
   QPainter w(this);
   w.drawImage(0, 0, plot);

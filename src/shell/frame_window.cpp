@@ -2,10 +2,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QFileDialog>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -16,15 +16,17 @@
 #include "shell/how_to_play_window.h"
 #include "shell/menu_commands.h"
 #include "sim/main_tick.h"
-#include "state/save_file.h"
 #include "state/game.h"
+#include "state/save_file.h"
 #include "state/startup.h"
 
 namespace hibari {
 
 namespace {
 
-constexpr int twips(int t) { return t / 15; }  // 15 twips to a pixel
+constexpr int twips(int t) {
+  return t / 15;
+}  // 15 twips to a pixel
 
 struct ChildPlace {
   Window window;
@@ -75,7 +77,9 @@ FrameWindow::~FrameWindow() {
   delete howToPlay_;
 }
 
-void FrameWindow::attach(Game& game) { game_ = &game; }
+void FrameWindow::attach(Game& game) {
+  game_ = &game;
+}
 
 QAction* FrameWindow::addItem(QMenu* menu, const char* name, const QString& caption, Menu id) {
   QAction* a = menu->addAction(caption);
@@ -135,7 +139,8 @@ void FrameWindow::buildMenus() {
           run([](Game& g) { runMenuCommand(g, "GURAFU"); }));
 
   QMenu* window = topMenu("WINDOW", "ウインドウ(&W)", Menu::WINDOW);
-  for (auto [name, caption, w] : std::initializer_list<std::tuple<const char*, const char*, Window>>{
+  for (auto [name, caption, w] :
+       std::initializer_list<std::tuple<const char*, const char*, Window>>{
            {"main", "メイン(&M)", Window::Form1},
            {"TOoL", "ツール(&T)", Window::Form8},
            {"information", "情報(&I)", Window::Form2}})

@@ -4,15 +4,15 @@
 #include <QFont>
 
 #include "platform/platform.h"
+#include "reports/information_window.h"
+#include "reports/report_windows_widget.h"
 #include "shell/dialogs.h"
 #include "shell/frame_window.h"
 #include "shell/qt_platform.h"
+#include "shell/tool_palette_window.h"
 #include "sim/main_tick.h"
 #include "state/game.h"
 #include "state/startup.h"
-#include "reports/information_window.h"
-#include "reports/report_windows_widget.h"
-#include "shell/tool_palette_window.h"
 #include "view/store_view_widget.h"
 
 int main(int argc, char** argv) {
@@ -31,12 +31,18 @@ int main(int argc, char** argv) {
   hibari::installDialogs(platform, game, &frame);
   frame.childFactory = [&game](hibari::Window w) -> QWidget* {
     switch (w) {
-      case hibari::Window::Form1: return new hibari::StoreViewWidget(game);
-      case hibari::Window::Form2: return new hibari::InformationWindow(game);
-      case hibari::Window::Form8: return new hibari::ToolPaletteWindow(game);
-      case hibari::Window::Form7: return new hibari::ProfitGraphWindow(game);
-      case hibari::Window::Form14: return new hibari::DetailSheetWindow(game);
-      default: return nullptr;
+      case hibari::Window::Form1:
+        return new hibari::StoreViewWidget(game);
+      case hibari::Window::Form2:
+        return new hibari::InformationWindow(game);
+      case hibari::Window::Form8:
+        return new hibari::ToolPaletteWindow(game);
+      case hibari::Window::Form7:
+        return new hibari::ProfitGraphWindow(game);
+      case hibari::Window::Form14:
+        return new hibari::DetailSheetWindow(game);
+      default:
+        return nullptr;
     }
   };
 

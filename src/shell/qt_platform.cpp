@@ -16,16 +16,23 @@ namespace {
 
 QMessageBox::Icon toQt(Icon icon) {
   switch (icon) {
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::None: break;
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::Exclamation:
+      return QMessageBox::Warning;
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Critical:
+      return QMessageBox::Critical;
+    case Icon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -48,15 +55,18 @@ void QtPlatform::notify(const Message& m) {
 }
 
 bool QtPlatform::ask(const Message& m) {
-  QMessageBox box(toQt(m.icon), q(m.title), q(m.text), QMessageBox::Yes | QMessageBox::No,
-                  &frame_);
+  QMessageBox box(toQt(m.icon), q(m.title), q(m.text), QMessageBox::Yes | QMessageBox::No, &frame_);
   box.setDefaultButton(m.defaultButton == DefaultButton::Second ? QMessageBox::No
-                                                                 : QMessageBox::Yes);
+                                                                : QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }
 
-void QtPlatform::showWindow(Window w) { frame_.showChild(w); }
-void QtPlatform::closeWindow(Window w) { frame_.closeChild(w); }
+void QtPlatform::showWindow(Window w) {
+  frame_.showChild(w);
+}
+void QtPlatform::closeWindow(Window w) {
+  frame_.closeChild(w);
+}
 
 void QtPlatform::runModal(Window w) {
   auto it = modalRunners.find(w);
@@ -94,7 +104,9 @@ void QtPlatform::setCaptionTimerOn(bool on) {
     captionTimer.stop();
 }
 
-void QtPlatform::setCaption(const std::string& text) { frame_.setWindowTitle(q(text)); }
+void QtPlatform::setCaption(const std::string& text) {
+  frame_.setWindowTitle(q(text));
+}
 
 void QtPlatform::setMenuEnabled(Menu m, bool enabled) {
   if (QAction* a = frame_.action(m)) a->setEnabled(enabled);
@@ -104,7 +116,9 @@ void QtPlatform::setMenuChecked(Menu m, bool checked) {
   if (QAction* a = frame_.action(m)) a->setChecked(checked);
 }
 
-void QtPlatform::setBackgroundPicture(bool shown) { frame_.setBackgroundShown(shown); }
+void QtPlatform::setBackgroundPicture(bool shown) {
+  frame_.setBackgroundShown(shown);
+}
 
 void QtPlatform::exitProgram() {
   frame_.allowClose();

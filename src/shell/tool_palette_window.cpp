@@ -21,10 +21,10 @@ struct PaletteButton {
 };
 
 constexpr PaletteButton kButtons[] = {
-    {"Image1", "TUIKA", 0, 0},    {"Image4", "ARUBAITO", 1, 0}, {"Image7", "YAME", 2, 0},
-    {"Image10", "ASETUP", 3, 0},  {"Image21", "SOUZI", 0, 1},   {"Image16", "SENDEN", 1, 1},
-    {"Image22", "GURAFU", 2, 1},  {"Image13", "IKEN", 3, 1},    {"Image25", "URIAGEg", 0, 2},
-    {"Image28", "HI11", 1, 2},    {"Image31", "YOBU", 2, 2},    {"Image34", "KASAI", 3, 2},
+    {"Image1", "TUIKA", 0, 0},   {"Image4", "ARUBAITO", 1, 0}, {"Image7", "YAME", 2, 0},
+    {"Image10", "ASETUP", 3, 0}, {"Image21", "SOUZI", 0, 1},   {"Image16", "SENDEN", 1, 1},
+    {"Image22", "GURAFU", 2, 1}, {"Image13", "IKEN", 3, 1},    {"Image25", "URIAGEg", 0, 2},
+    {"Image28", "HI11", 1, 2},   {"Image31", "YOBU", 2, 2},    {"Image34", "KASAI", 3, 2},
 };
 constexpr int kColumnLeft[] = {60, 420, 780, 1140};
 constexpr int kRowTop[] = {1260, 1590, 1920};
@@ -35,7 +35,9 @@ QPixmap look(const char* command, bool pressed) {
 }
 
 // Dirt levels shown as percent: 20 a level, 100 from level 5 on.
-int dirtPercent(int dirt) { return dirt >= 5 ? 100 : dirt * 20; }
+int dirtPercent(int dirt) {
+  return dirt >= 5 ? 100 : dirt * 20;
+}
 
 }  // namespace
 

@@ -7,11 +7,13 @@
 namespace hibari {
 
 // Window layouts are given in twips: 15 to a pixel.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+  return twips / 15;
+}
 
 // A label at a twips position; width 0 fits the text.
-inline QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int left,
-                          int top, int width = 0, int height = 255,
+inline QLabel* placeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                          int width = 0, int height = 255,
                           Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);

@@ -103,15 +103,17 @@ void chooseWallpaper(Game& g, bool shown) {
   setBackgroundPicture(g, shown);
 }
 
-bool soundOn(const Game& g) { return g.ui.checked(Menu::ARI); }
+bool soundOn(const Game& g) {
+  return g.ui.checked(Menu::ARI);
+}
 
 void playGold(Game& g) {
   if (soundOn(g)) g.platform.playSound(Sound::Gold);
 }
 
 void disableGameMenus(Game& g) {
-  for (Menu m : {Menu::MENU, Menu::ZYOU, Menu::WINDOW, Menu::SETUP111, Menu::SAVE, Menu::NEW,
-                 Menu::LOAD})
+  for (Menu m :
+       {Menu::MENU, Menu::ZYOU, Menu::WINDOW, Menu::SETUP111, Menu::SAVE, Menu::NEW, Menu::LOAD})
     enableMenu(g, m, false);
 }
 

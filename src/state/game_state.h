@@ -158,8 +158,8 @@ struct GameState {
   // spare positions are used (item 1 always, item 2 for j >= 78, item 3 for j >= 14).
   std::array<std::array<Opt<double>, 4>, kTailLines + 1> tailSpare{};
 
-  std::array<FloorState, kFloorCount + 1> floors{};       // [1] ground floor, [2] second floor
-  std::array<Customer, kSlotCount + 1> customers{};       // [1..13]
+  std::array<FloorState, kFloorCount + 1> floors{};  // [1] ground floor, [2] second floor
+  std::array<Customer, kSlotCount + 1> customers{};  // [1..13]
   std::array<std::array<RegularVisits, kRegularsPerSlot + 1>, kSlotCount + 1> regulars{};
 
   // What the store view's door holders show. Not saved: the store view sets

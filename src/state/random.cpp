@@ -10,6 +10,8 @@ std::uint64_t Random::clockSeed() {
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-int Random::draw(double n) { return static_cast<int>(std::floor(n * uniform())); }
+int Random::draw(double n) {
+  return static_cast<int>(std::floor(n * uniform()));
+}
 
 }  // namespace hibari

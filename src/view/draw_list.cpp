@@ -13,37 +13,42 @@ struct ShelfPlace {
 };
 // Shelf N (1-based) at the same place and in the same style on both floors.
 constexpr ShelfPlace kShelves[27] = {
-    {0, 0, 0},      {100, 30, 0},   {74, 43, 0},    {48, 56, 0},    {22, 69, 0},
-    {170, 65, 38},  {144, 78, 38},  {118, 91, 38},  {92, 104, 38},  {180, 70, 0},
-    {154, 83, 0},   {128, 96, 0},   {102, 109, 0},  {268, 114, 76}, {242, 127, 76},
-    {216, 140, 76}, {190, 153, 76}, {207, 14, 114}, {233, 27, 114}, {259, 40, 114},
-    {285, 53, 114}, {1, 144, 152},  {27, 157, 152}, {53, 170, 152}, {79, 183, 152},
-    {164, 166, 76}, {138, 179, 76},
+    {0, 0, 0},      {100, 30, 0},   {74, 43, 0},    {48, 56, 0},    {22, 69, 0},    {170, 65, 38},
+    {144, 78, 38},  {118, 91, 38},  {92, 104, 38},  {180, 70, 0},   {154, 83, 0},   {128, 96, 0},
+    {102, 109, 0},  {268, 114, 76}, {242, 127, 76}, {216, 140, 76}, {190, 153, 76}, {207, 14, 114},
+    {233, 27, 114}, {259, 40, 114}, {285, 53, 114}, {1, 144, 152},  {27, 157, 152}, {53, 170, 152},
+    {79, 183, 152}, {164, 166, 76}, {138, 179, 76},
 };
 
 struct FlameEntry {
   int x, y, minShelves, minStage1, minStage2;  // minStage 0: never on that floor
 };
 constexpr FlameEntry kFlames[28] = {
-    {0, 0, 0, 0, 0},      {70, -6, 1, 24, 26},  {44, 4, 2, 24, 26},   {18, 20, 3, 23, 25},
-    {-8, 25, 4, 22, 24},  {145, 30, 5, 21, 23}, {115, 35, 6, 20, 22}, {85, 40, 7, 19, 21},
-    {57, 60, 8, 18, 20},  {155, 40, 9, 17, 19}, {125, 44, 10, 16, 18}, {95, 50, 11, 15, 17},
-    {70, 68, 12, 14, 16}, {57, 60, 13, 13, 15}, {225, 60, 14, 12, 14}, {195, 72, 15, 11, 13},
+    {0, 0, 0, 0, 0},       {70, -6, 1, 24, 26},   {44, 4, 2, 24, 26},    {18, 20, 3, 23, 25},
+    {-8, 25, 4, 22, 24},   {145, 30, 5, 21, 23},  {115, 35, 6, 20, 22},  {85, 40, 7, 19, 21},
+    {57, 60, 8, 18, 20},   {155, 40, 9, 17, 19},  {125, 44, 10, 16, 18}, {95, 50, 11, 15, 17},
+    {70, 68, 12, 14, 16},  {57, 60, 13, 13, 15},  {225, 60, 14, 12, 14}, {195, 72, 15, 11, 13},
     {168, 85, 16, 10, 12}, {150, 100, 17, 9, 11}, {175, -15, 18, 8, 10}, {205, -1, 19, 7, 9},
-    {230, 15, 20, 6, 8},  {250, 15, 21, 5, 7},  {-30, 90, 22, 4, 6},  {0, 100, 23, 3, 5},
-    {25, 110, 24, 2, 4},  {60, 130, 24, 1, 3},  {140, 110, 25, 0, 2}, {110, 120, 26, 0, 1},
+    {230, 15, 20, 6, 8},   {250, 15, 21, 5, 7},   {-30, 90, 22, 4, 6},   {0, 100, 23, 3, 5},
+    {25, 110, 24, 2, 4},   {60, 130, 24, 1, 3},   {140, 110, 25, 0, 2},  {110, 120, 26, 0, 1},
 };
 
-bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool inRange(int v, int lo, int hi) {
+  return v >= lo && v <= hi;
+}
 
 // Floor-1 customers' route sets: behind shelves 5-16 (layer A) or in front (B).
 bool inLayerA(int slot, int route) {
   if (inRange(route, 1, 9) || inRange(route, 14, 16)) return true;
   switch (slot) {
-    case 3: return inRange(route, 21, 23);
-    case 4: return route == 21 || route == 22;
-    case 6: return route == 17;
-    default: return false;
+    case 3:
+      return inRange(route, 21, 23);
+    case 4:
+      return route == 21 || route == 22;
+    case 6:
+      return route == 17;
+    default:
+      return false;
   }
 }
 
@@ -51,10 +56,14 @@ bool inLayerB(int slot, int route) {
   if (inRange(route, 10, 13)) return true;
   switch (slot) {
     case 1:
-    case 2: return route == 17;
-    case 3: return inRange(route, 17, 20);
-    case 4: return inRange(route, 17, 20) || route == 23;
-    default: return false;
+    case 2:
+      return route == 17;
+    case 3:
+      return inRange(route, 17, 20);
+    case 4:
+      return inRange(route, 17, 20) || route == 23;
+    default:
+      return false;
   }
 }
 
@@ -172,9 +181,13 @@ class Builder {
 
 }  // namespace
 
-Draw courtroomDraw() { return {Pic::Picture2, 0, 876, Pic::None, 0, 0, 0, 0, kViewWidth, kViewHeight}; }
+Draw courtroomDraw() {
+  return {Pic::Picture2, 0, 876, Pic::None, 0, 0, 0, 0, kViewWidth, kViewHeight};
+}
 
-Draw suspendedBannerDraw() { return {Pic::HASAN, 0, 308, Pic::HASAN, 0, 450, 0, 50, 318, 142}; }
+Draw suspendedBannerDraw() {
+  return {Pic::HASAN, 0, 308, Pic::HASAN, 0, 450, 0, 50, 318, 142};
+}
 
 void storeViewDraws(const GameState& s, std::vector<Draw>& out) {
   out.clear();
@@ -185,8 +198,8 @@ void storeViewDraws(const GameState& s, std::vector<Draw>& out) {
     b.floor1();
   if (s.onTrial == 1) out.push_back(courtroomDraw());
   if (s.bankrupt == 1)
-    out.push_back({Pic::HASAN, 0, 0, Pic::HASAN, 0, 150, s.bankruptBannerX, s.bankruptBannerY,
-                   318, 150});
+    out.push_back(
+        {Pic::HASAN, 0, 0, Pic::HASAN, 0, 150, s.bankruptBannerX, s.bankruptBannerY, 318, 150});
 }
 
 }  // namespace hibari

@@ -19,8 +19,8 @@ const std::map<Pic, const char*>& pictureFiles() {
         {Pic::DOOR3, "DOOR3"},       {Pic::DOORm, "DOORm"},       {Pic::HEI1c, "HEI1c"},
         {Pic::HEI1m, "HEI1m"},       {Pic::HEI2, "HEI2"},         {Pic::HEI2m, "HEI2m"},
     };
-    static const char* const people[] = {"HITO1g", "HITO2g",  "HITO3g",  "HITO4g", "HITO5g",
-                                         "HITO6g", "HITO7g",  "HITO7g",  "HITO9g", "HITO10g",
+    static const char* const people[] = {"HITO1g",  "HITO2g",  "HITO3g", "HITO4g", "HITO5g",
+                                         "HITO6g",  "HITO7g",  "HITO7g", "HITO9g", "HITO10g",
                                          "HITO11g", "HITO12g", "HITO13g"};
     for (int k = 1; k <= 13; ++k)
       if (k != 8) m[personSheet(k)] = people[k - 1];

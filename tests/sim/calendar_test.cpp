@@ -160,9 +160,7 @@ TEST_F(MonthEndTest, LastTickOfDecemberClosesWeekMonthAndYearInOrder) {
 }
 
 TEST_F(MonthEndTest, WeekEndResetsTheWeekAndDirtiesRentedFloors) {
-  const struct {
-    int rented, owned, floor2Dirt;
-  } cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}};
+  const struct { int rented, owned, floor2Dirt; } cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}};
   for (const auto& c : cases) {
     assignStartUpValues(s);
     s.floors[2].rented = c.rented;

@@ -54,8 +54,8 @@ TEST_F(ConditionTest, CleanerIsSentWhenDirtReachesThePolicyLevel) {
   const struct {
     int cleanLevel, dirt;
     bool sent;
-  } cases[] = {{0, 9, false}, {1, 0, false}, {1, 1, true}, {3, 2, false}, {3, 3, true},
-               {5, 4, false}, {5, 5, true},  {6, 9, false}};
+  } cases[] = {{0, 9, false}, {1, 0, false}, {1, 1, true}, {3, 2, false},
+               {3, 3, true},  {5, 4, false}, {5, 5, true}, {6, 9, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "level " << c.cleanLevel << " dirt " << c.dirt);
     for (int f = 1; f <= 2; ++f) {

@@ -107,9 +107,9 @@ TEST_F(NewGameTest, YesRestartsWithDefaultsAndKeepsTheKeptFields) {
   EXPECT_EQ(g.ui.mainTickIntervalMs, 100);
   EXPECT_TRUE(g.ui.mainTickRunning());
   // Exactly one item of each settings group is checked.
-  for (auto group : {std::vector<Menu>{Menu::ARI, Menu::NASI}, std::vector<Menu>{Menu::HYO, Menu::NOH},
-                     std::vector<Menu>{Menu::KOUSOKU, Menu::fast, Menu::midi, Menu::osoii,
-                                       Menu::stopp}}) {
+  for (auto group :
+       {std::vector<Menu>{Menu::ARI, Menu::NASI}, std::vector<Menu>{Menu::HYO, Menu::NOH},
+        std::vector<Menu>{Menu::KOUSOKU, Menu::fast, Menu::midi, Menu::osoii, Menu::stopp}}) {
     int checked = 0;
     for (Menu m : group) checked += g.ui.checked(m);
     EXPECT_EQ(checked, 1);
