@@ -46,20 +46,9 @@ void callFireBrigade(Game& g) {
   if (!g.platform.ask({question, "消防車"})) return;
   spend(s, kFireBrigadePrice);
   s.monthOtherExpense += kFireBrigadePrice;
-  g.platform.notify({"火事は消えました"});
   // The shelves that were already burning are lost.
-  fl.shelfCount = kFinalFireStage[f] - fl.fireStage;
-  fl.onFire = 0;
-  fl.fireStage = 0;
-  fl.fireTicks = 0;
-  s.fame += 2;
-  s.popularity -= 4;
-  fl.fireFeatureShown = 0;
-  if (s.fireInsured == 1) {
-    g.platform.notify({"保険に入っていたので４５０万円入りました"});
-    earn(s, kFireBrigadeInsurancePayout);
-    s.monthOtherIncome += kFireBrigadeInsurancePayout;
-  }
+  endFire(g, f, kFinalFireStage[f] - fl.fireStage, kFireBrigadeInsurancePayout,
+          "保険に入っていたので４５０万円入りました");
 }
 
 void commitArson(Game& g) {

@@ -25,11 +25,17 @@ void burn(FloorState& fl) {
 }
 
 void burntOut(Game& g, int f) {
+  if (g.s.floors[f].fireStage != kFinalFireStage[f]) return;
+  endFire(g, f, 0, kFireInsurancePayout, "保険に入っていたので５０万円入りました");
+}
+
+}  // namespace
+
+void endFire(Game& g, int f, int shelvesLeft, Money payout, const char* payoutMessage) {
   GameState& s = g.s;
   FloorState& fl = s.floors[f];
-  if (fl.fireStage != kFinalFireStage[f]) return;
   g.platform.notify({"火事は消えました"});
-  fl.shelfCount = 0;
+  fl.shelfCount = shelvesLeft;
   fl.onFire = 0;
   fl.fireStage = 0;
   fl.fireTicks = 0;
@@ -39,13 +45,11 @@ void burntOut(Game& g, int f) {
   // magazine trigger.
   fl.fireFeatureShown = 0;
   if (s.fireInsured == 1) {
-    g.platform.notify({"保険に入っていたので５０万円入りました"});
-    earn(s, kFireInsurancePayout);
-    s.monthOtherIncome += kFireInsurancePayout;
+    g.platform.notify({payoutMessage});
+    earn(s, payout);
+    s.monthOtherIncome += payout;
   }
 }
-
-}  // namespace
 
 void igniteFloor(GameState& s, int f) {
   s.floors[f].onFire = 1;

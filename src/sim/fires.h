@@ -13,6 +13,10 @@ inline constexpr Money kFireInsurancePayout = 500000;
 // of floor 1, then of floor 2.
 void fireStep(Game& g);
 
+// A fire on floor f is over (burnt out or put out): the message, the shelves
+// left standing, fame and popularity, and the insurance payout if insured.
+void endFire(Game& g, int f, int shelvesLeft, Money payout, const char* payoutMessage);
+
 // Sets floor f burning from its current shelves: the state an outbreak (or
 // arson) enters. Shows no message.
 void igniteFloor(GameState& s, int f);
