@@ -51,14 +51,23 @@ QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::notify(const Message& m) {
   QMessageBox box(toQt(m.icon), q(m.title), q(m.text), QMessageBox::Ok, &frame_);
-  box.exec();
+  execHoldingTheTick(box);
 }
 
 bool QtPlatform::ask(const Message& m) {
   QMessageBox box(toQt(m.icon), q(m.title), q(m.text), QMessageBox::Yes | QMessageBox::No, &frame_);
   box.setDefaultButton(m.defaultButton == DefaultButton::Second ? QMessageBox::No
                                                                 : QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  return execHoldingTheTick(box) == QMessageBox::Yes;
+}
+
+int QtPlatform::execHoldingTheTick(QDialog& box) {
+  ++boxesOpen_;
+  updateMainTimer();
+  const int result = box.exec();
+  --boxesOpen_;
+  updateMainTimer();
+  return result;
 }
 
 void QtPlatform::showWindow(Window w) {
@@ -79,7 +88,7 @@ void QtPlatform::playSound(Sound s) {
 }
 
 void QtPlatform::updateMainTimer() {
-  if (mainOn_ && mainIntervalMs_ > 0) {
+  if (mainOn_ && mainIntervalMs_ > 0 && boxesOpen_ == 0) {
     if (mainTimer.interval() != mainIntervalMs_ || !mainTimer.isActive())
       mainTimer.start(mainIntervalMs_);
   } else {

@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 
+class QDialog;
 class QSoundEffect;
 
 namespace hibari {
@@ -43,10 +44,13 @@ class QtPlatform : public QObject, public Platform {
 
  private:
   void updateMainTimer();
+  // The game's clock does not advance while a message box waits for the player.
+  int execHoldingTheTick(QDialog& box);
 
   FrameWindow& frame_;
   bool mainOn_ = false;
   int mainIntervalMs_ = 100;
+  int boxesOpen_ = 0;
   std::map<Sound, QSoundEffect*> sounds_;
 };
 

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include "shell/menu_commands.h"
 #include "shell/window_support.h"
@@ -70,6 +71,19 @@ TEST_F(FrameWindowTest, SpeedMenuSetsTheTimerAndStopHoldsIt) {
   EXPECT_FALSE(platform.mainTimer.isActive());
   setMainTickOn(g, true);  // a dialog closing
   EXPECT_FALSE(platform.mainTimer.isActive());
+}
+
+TEST_F(FrameWindowTest, TheClockHoldsWhileAMessageBoxWaits) {
+  testing::ModalScript script;
+  bool tickingDuringTheQuestion = true;
+  script.on([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+            [&](QWidget* w) {
+              tickingDuringTheQuestion = platform.mainTimer.isActive();
+              static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
+            });
+  item(frame, "TUIKA")->trigger();
+  EXPECT_FALSE(tickingDuringTheQuestion);
+  EXPECT_TRUE(platform.mainTimer.isActive());
 }
 
 TEST_F(FrameWindowTest, MenuCommandsReachTheGame) {
