@@ -218,8 +218,12 @@ void FrameWindow::showChild(Window w) {
   QMdiSubWindow* sub = children_[static_cast<int>(w)];
   if (!sub && !createChild(w)) return;
   sub = children_[static_cast<int>(w)];
-  sub->show();
+  if (sub->isMinimized())
+    sub->showNormal();
+  else
+    sub->show();
   sub->raise();
+  area_->setActiveSubWindow(sub);
 }
 
 void FrameWindow::closeChild(Window w) {
