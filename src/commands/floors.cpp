@@ -15,4 +15,9 @@ void goDown(Game& g) {
   if (g.s.currentFloor != 1) g.s.currentFloor -= 1;
 }
 
+DirtLabel dirtLabel(int dirt) {
+  const int percent = dirt >= 5 ? 100 : dirt * 20;
+  return {percent, percent >= 80};
+}
+
 }  // namespace hibari

@@ -9,4 +9,11 @@ namespace hibari {
 void goUp(Game& g);
 void goDown(Game& g);
 
+// The palette's dirt labels: 20 % a level, 100 % from level 5 on, in red from 80 %.
+struct DirtLabel {
+  int percent;
+  bool red;
+};
+DirtLabel dirtLabel(int dirt);
+
 }  // namespace hibari

@@ -34,11 +34,6 @@ QPixmap look(const char* command, bool pressed) {
                      .arg(QLatin1String(command), pressed ? "pressed" : "released"));
 }
 
-// Dirt levels shown as percent: 20 a level, 100 from level 5 on.
-int dirtPercent(int dirt) {
-  return dirt >= 5 ? 100 : dirt * 20;
-}
-
 }  // namespace
 
 ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
@@ -87,9 +82,9 @@ ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(pare
 void ToolPaletteWindow::refresh() {
   floor_->setText(QString::number(game_.s.currentFloor));
   for (int f = 1; f <= 2; ++f) {
-    const int percent = dirtPercent(game_.s.floors[f].dirt);
-    dirt_[f]->setText(QString::number(percent));
-    dirt_[f]->setStyleSheet(percent >= 80 ? "color: red" : "color: black");
+    const DirtLabel label = dirtLabel(game_.s.floors[f].dirt);
+    dirt_[f]->setText(QString::number(label.percent));
+    dirt_[f]->setStyleSheet(label.red ? "color: red" : "color: black");
   }
 }
 

@@ -155,3 +155,22 @@ TEST_F(PremisesCommandTest, FloorButtonsNeedTheSecondFloor) {
 
 }  // namespace
 }  // namespace hibari::testing
+
+namespace hibari {
+namespace {
+
+TEST(PaletteDirt, PercentAndRedFromTheDirtLevel) {
+  const struct {
+    int dirt, percent;
+    bool red;
+  } cases[] = {{0, 0, false}, {1, 20, false}, {3, 60, false},
+               {4, 80, true}, {5, 100, true}, {9, 100, true}};
+  for (const auto& c : cases) {
+    const DirtLabel l = dirtLabel(c.dirt);
+    EXPECT_EQ(l.percent, c.percent) << "dirt " << c.dirt;
+    EXPECT_EQ(l.red, c.red) << "dirt " << c.dirt;
+  }
+}
+
+}  // namespace
+}  // namespace hibari
