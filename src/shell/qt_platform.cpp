@@ -34,6 +34,12 @@ QString q(const std::string& s) {
   return QString::fromStdString(s);
 }
 
+// Qt shows the program's name in place of an empty window title; a zero-width
+// space keeps the title bar empty where the game asks for no title.
+QString title(const Message& m) {
+  return m.title.empty() ? QStringLiteral("\u200B") : q(m.title);
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(FrameWindow& frame) : frame_(frame) {
@@ -50,12 +56,12 @@ QtPlatform::QtPlatform(FrameWindow& frame) : frame_(frame) {
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::notify(const Message& m) {
-  QMessageBox box(toQt(m.icon), q(m.title), q(m.text), QMessageBox::Ok, &frame_);
+  QMessageBox box(toQt(m.icon), title(m), q(m.text), QMessageBox::Ok, &frame_);
   execHoldingTheTick(box);
 }
 
 bool QtPlatform::ask(const Message& m) {
-  QMessageBox box(toQt(m.icon), q(m.title), q(m.text), QMessageBox::Yes | QMessageBox::No, &frame_);
+  QMessageBox box(toQt(m.icon), title(m), q(m.text), QMessageBox::Yes | QMessageBox::No, &frame_);
   box.setDefaultButton(m.defaultButton == DefaultButton::Second ? QMessageBox::No
                                                                 : QMessageBox::Yes);
   return execHoldingTheTick(box) == QMessageBox::Yes;
