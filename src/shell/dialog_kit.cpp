@@ -40,7 +40,9 @@ GameDialog::GameDialog(Game& g, Window w, QWidget* frame, const char* name, cons
                        int widthTwips, int heightTwips, bool closeBox)
     : QDialog(dialogParent(frame)), game_(g), window_(w), frame_(frame), closeBox_(closeBox) {
   setObjectName(name);
-  setWindowTitle(caption);
+  // Qt would show the program's name for an empty caption; a zero-width space
+  // keeps a window without a caption blank.
+  setWindowTitle(caption.isEmpty() ? QStringLiteral("\u200B") : caption);
   Qt::WindowFlags flags =
       Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
   if (closeBox) flags |= Qt::WindowCloseButtonHint;
