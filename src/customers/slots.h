@@ -18,13 +18,10 @@ inline constexpr int kFacingRow[5] = {0, 64, 96, 0, 32};
 inline constexpr int cleanerSlot(int floor) {
   return floor == 1 ? 7 : 8;
 }
-inline constexpr bool isFloor1CustomerSlot(int k) {
   return k >= 1 && k <= 6;
 }
-inline constexpr bool isCleanerSlot(int k) {
   return k == 7 || k == 8;
 }
-inline constexpr bool isFloor2CustomerSlot(int k) {
   return k >= 9 && k <= 13;
 }
 
