@@ -18,12 +18,6 @@ inline constexpr int kFacingRow[5] = {0, 64, 96, 0, 32};
 inline constexpr int cleanerSlot(int floor) {
   return floor == 1 ? 7 : 8;
 }
-  return k >= 1 && k <= 6;
-}
-  return k == 7 || k == 8;
-}
-  return k >= 9 && k <= 13;
-}
 
 // Step 7 of the main tick: at most one customer enters, chosen by randomDraw.
 void spawnCustomers(Game& g);
