@@ -61,6 +61,8 @@ const Size kSizes[] = {
     {"opinion2.png", 32, 32},    {"opinion3.png", 32, 32},   {"opinion4.png", 32, 32},
     {"opinion5.png", 32, 32},    {"opinion6.png", 32, 32},   {"opinion7.png", 32, 32},
     {"opinion8.png", 32, 32},    {"icon32.png", 32, 32},     {"icon16.png", 16, 16},
+    {"icon22.png", 22, 22},      {"icon24.png", 24, 24},     {"icon48.png", 48, 48},
+    {"icon64.png", 64, 64},      {"icon128.png", 128, 128},  {"icon256.png", 256, 256},
 };
 
 const char* kPaletteCommands[] = {"TUIKA",  "ARUBAITO", "YAME",    "ASETUP", "SOUZI", "SENDEN",

@@ -20,6 +20,9 @@ struct DataFile {
   QByteArray bytes;
 };
 
+// Sizes of the program icon (iconN.png), those of the desktop's icon theme.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 // Windows' pictures (everything that is not part of the store view).
 std::vector<PictureFile> windowPictures(const Sheets& sheets);
 QImage titlePicture(const Sheets& sheets);

@@ -1,6 +1,7 @@
 // Pictures of the dialogs and small windows: comic cover, part-timer portraits,
 // advertising pictures, opinion figures, magazine pages, palette buttons, icon.
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "canvas.h"
@@ -478,41 +479,63 @@ QImage paletteButton(const QString& cmd, bool pressed) {
   return opaqueCopy(img);
 }
 
-QImage icon(int size) {
-  QImage img = blank(32, 32);
-  // An open book with a skylark standing on it.
-  poly(img, {{1, 22}, {15, 26}, {15, 31}, {1, 27}}, pal::woodDark);
-  poly(img, {{30, 22}, {16, 26}, {16, 31}, {30, 27}}, pal::woodDark);
-  poly(img, {{2, 20}, {15, 24}, {15, 28}, {2, 25}}, pal::paper);
-  poly(img, {{29, 20}, {16, 24}, {16, 28}, {29, 25}}, pal::paper);
-  ellipse(img, 8, 10, 16, 11, 0xff9a6434u);
-  ellipse(img, 19, 5, 9, 9, 0xff9a6434u);
-  poly(img, {{21, 5}, {22, 0}, {24, 5}}, 0xff6a4020u);
-  poly(img, {{27, 8}, {31, 10}, {27, 11}}, 0xffe89030u);
-  px(img, 24, 8, pal::ink);
-  poly(img, {{10, 13}, {2, 8}, {16, 14}}, 0xff6a4020u);
-  rect(img, 14, 20, 1, 3, 0xffe89030u);
-  rect(img, 18, 20, 1, 3, 0xffe89030u);
+// The program icon, an open book with a skylark standing on it. The design
+// lives on a 32-pixel grid; at 22 and 24 pixels its shapes are drawn on the
+// smaller grid (not resampled), so every size has a one-pixel outline.
+QImage iconArt(int size) {
+  const double k = size / 32.0;
+  auto s = [k](int v) { return static_cast<int>(std::lround(v * k)); };
+  auto p = [&](int x, int y) { return QPoint(s(x), s(y)); };
+  auto len = [&](int v) { return std::max(1, s(v)); };
+  QImage img = blank(size, size);
+  poly(img, {p(1, 22), p(15, 26), p(15, 31), p(1, 27)}, pal::woodDark);
+  poly(img, {p(30, 22), p(16, 26), p(16, 31), p(30, 27)}, pal::woodDark);
+  poly(img, {p(2, 20), p(15, 24), p(15, 28), p(2, 25)}, pal::paper);
+  poly(img, {p(29, 20), p(16, 24), p(16, 28), p(29, 25)}, pal::paper);
+  ellipse(img, s(8), s(10), len(16), len(11), 0xff9a6434u);
+  ellipse(img, s(19), s(5), len(9), len(9), 0xff9a6434u);
+  poly(img, {p(21, 5), p(22, 0), p(24, 5)}, 0xff6a4020u);
+  poly(img, {p(27, 8), p(31, 10), p(27, 11)}, 0xffe89030u);
+  px(img, s(24), s(8), pal::ink);
+  poly(img, {p(10, 13), p(2, 8), p(16, 14)}, 0xff6a4020u);
+  rect(img, s(14), s(20), len(1), len(3), 0xffe89030u);
+  rect(img, s(18), s(20), len(1), len(3), 0xffe89030u);
   outline(img, pal::ink);
   harden(img);
-  if (size == 16) {
-    // Redrawn rather than scaled, so the small icon stays crisp.
-    img = blank(16, 16);
-    poly(img, {{0, 11}, {7, 13}, {7, 15}, {0, 13}}, pal::woodDark);
-    poly(img, {{15, 11}, {8, 13}, {8, 15}, {15, 13}}, pal::woodDark);
-    poly(img, {{1, 10}, {7, 12}, {7, 13}, {1, 11}}, pal::paper);
-    poly(img, {{14, 10}, {8, 12}, {8, 13}, {14, 11}}, pal::paper);
-    ellipse(img, 3, 5, 8, 6, 0xff9a6434u);
-    ellipse(img, 9, 2, 5, 5, 0xff9a6434u);
-    px(img, 11, 1, 0xff6a4020u);
-    px(img, 11, 0, 0xff6a4020u);
-    px(img, 14, 4, 0xffe89030u);
-    px(img, 12, 3, pal::ink);
-    rect(img, 4, 6, 4, 2, 0xff6a4020u);
-    outline(img, pal::ink);
-    harden(img);
-  }
   return img;
+}
+
+// Redrawn rather than scaled, so the smallest icon stays crisp.
+QImage icon16() {
+  QImage img = blank(16, 16);
+  poly(img, {{0, 11}, {7, 13}, {7, 15}, {0, 13}}, pal::woodDark);
+  poly(img, {{15, 11}, {8, 13}, {8, 15}, {15, 13}}, pal::woodDark);
+  poly(img, {{1, 10}, {7, 12}, {7, 13}, {1, 11}}, pal::paper);
+  poly(img, {{14, 10}, {8, 12}, {8, 13}, {14, 11}}, pal::paper);
+  ellipse(img, 3, 5, 8, 6, 0xff9a6434u);
+  ellipse(img, 9, 2, 5, 5, 0xff9a6434u);
+  px(img, 11, 1, 0xff6a4020u);
+  px(img, 11, 0, 0xff6a4020u);
+  px(img, 14, 4, 0xffe89030u);
+  px(img, 12, 3, pal::ink);
+  rect(img, 4, 6, 4, 2, 0xff6a4020u);
+  outline(img, pal::ink);
+  harden(img);
+  return img;
+}
+
+// Large sizes enlarge a small drawing by whole pixels, like the game's pixel art
+// on a high-density screen.
+QImage enlarged(const QImage& img, int factor) {
+  return img.scaled(img.width() * factor, img.height() * factor, Qt::IgnoreAspectRatio,
+                    Qt::FastTransformation);
+}
+
+QImage icon(int size) {
+  if (size == 16) return icon16();
+  if (size == 48) return enlarged(iconArt(24), 2);
+  if (size > 32) return enlarged(iconArt(32), size / 32);
+  return iconArt(size);
 }
 
 }  // namespace
@@ -536,8 +559,8 @@ std::vector<PictureFile> windowPictures(const Sheets& sh) {
     out.push_back({QStringLiteral("palette_%1_released.png").arg(cmd), paletteButton(cmd, false)});
     out.push_back({QStringLiteral("palette_%1_pressed.png").arg(cmd), paletteButton(cmd, true)});
   }
-  out.push_back({"icon32.png", icon(32)});
-  out.push_back({"icon16.png", icon(16)});
+  // The program icon in every size of the desktop's icon theme (also the window icon).
+  for (int size : kIconSizes) out.push_back({QStringLiteral("icon%1.png").arg(size), icon(size)});
   return out;
 }
 
