@@ -1,5 +1,7 @@
 #include "commands/fire.h"
 
+#include <algorithm>
+
 #include "sim/fires.h"
 
 namespace hibari {
@@ -29,6 +31,7 @@ void convict(Game& g) {
                    Window::Form12, Window::Form14, Window::Form15, Window::Form16, Window::Form17})
     if (g.ui.open(w)) closeWindow(g, w);
   g.ui.suspendedBannerShown = true;
+  g.platform.refreshWindow(Window::Form1);
 }
 
 }  // namespace
@@ -46,9 +49,11 @@ void callFireBrigade(Game& g) {
   if (!g.platform.ask({question, "消防車"})) return;
   spend(s, kFireBrigadePrice);
   s.monthOtherExpense += kFireBrigadePrice;
-  // The shelves that were already burning are lost.
-  endFire(g, f, kFinalFireStage[f] - fl.fireStage, kFireBrigadeInsurancePayout,
-          "保険に入っていたので４５０万円入りました");
+  // The shelves that were already burning are lost; the others stay. Shelves
+  // bought during the fire count among those standing (addShelfToFloor). A
+  // call never adds shelves, whatever a loaded game's stage says.
+  const int standing = std::min(fl.shelfCount, kFinalFireStage[f] - fl.fireStage);
+  endFire(g, f, standing, kFireBrigadeInsurancePayout, "保険に入っていたので４５０万円入りました");
 }
 
 void commitArson(Game& g) {

@@ -60,9 +60,10 @@ bool form5Decide(Game& g, int option) {
   GameState& s = g.s;
   const int f = s.currentFloor;
   const HireOffer& offer = hireOffer(g.ui.hireOfferSet, option);
-  // The wage is taken when asked, whatever the answer.
-  s.floors[f].partTimerWage = offer.wage;
+  // The wage is taken only with the offer: a refused one is never paid, so the
+  // monthly sheet must not show or count it.
   if (!g.platform.ask({std::string(offer.confirmation), ""})) return false;
+  s.floors[f].partTimerWage = offer.wage;
   s.floors[f].partTimer = offer.kind;
   if (f == 1) s.popularity += offer.popularityBonus;
   spend(s, offer.wage);  // the first month's wage at once

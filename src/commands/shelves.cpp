@@ -1,6 +1,7 @@
 #include "commands/shelves.h"
 
 #include "customers/slots.h"
+#include "sim/fires.h"
 
 namespace hibari {
 
@@ -15,7 +16,7 @@ void addShelf(Game& g) {
   spend(s, kShelfPrice);
   fl.monthShelves += kShelfPrice;
   s.shelfBought = 1;
-  fl.shelfCount += 1;
+  addShelfToFloor(s, s.currentFloor);
   s.fame += 1;
   s.popularity += 1;
 }

@@ -87,17 +87,10 @@ void customerWindowEvict(Game& g) {
   GameState& s = g.s;
   const int k = s.selectedCustomer;
   if (validSlot(k)) {
-    freeCustomer(s, k);
     // A cleaner thrown out stops working; the fee, charged near the end of
     // the visit, is not paid.
-    if (k == 7) {
-      s.customers[7].route = 0;
-      s.floors[1].dirtyWeeks = 0;
-      s.customers[7].stepSize = floor2::kCleanerWalkStep;
-    } else if (k == 8) {
-      s.customers[8].route = 0;
-      s.customers[8].stepSize = floor2::kCleanerWalkStep;
-    }
+    vacateSlot(s, k);
+    if (k == 7) s.floors[1].dirtyWeeks = 0;
     s.fame -= 1;
     s.popularity -= 3;
   }

@@ -1,5 +1,6 @@
 #include "customers/slots.h"
 
+#include "customers/floor2_routes.h"
 #include "customers/scripts.h"
 
 namespace hibari {
@@ -120,6 +121,14 @@ void freeCustomer(GameState& s, int k) {
   c.started = 0;
   c.x = kFreeX;
   c.y = kFreeY;
+}
+
+void vacateSlot(GameState& s, int k) {
+  freeCustomer(s, k);
+  if (k == cleanerSlot(1) || k == cleanerSlot(2)) {
+    s.customers[k].route = 0;
+    s.customers[k].stepSize = floor2::kCleanerWalkStep;
+  }
 }
 
 void doorHalf(GameState& s) {

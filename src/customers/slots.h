@@ -32,6 +32,9 @@ void runCustomerScripts(Game& g);
 void stepCustomer(GameState& s, int k, int step);
 // Ends the visit; route, frame and person fields keep their values.
 void freeCustomer(GameState& s, int k);
+// Empties slot k as eviction does: the visit ends with no effect of its own,
+// and a cleaner also stops working and walks at its usual step next time.
+void vacateSlot(GameState& s, int k);
 
 // Sprite cells: standing (column 0) or any column, in facing row `row`.
 void setCell(Customer& c, int column, int row);

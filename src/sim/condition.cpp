@@ -2,6 +2,7 @@
 
 #include "customers/slots.h"
 #include "sim/calendar.h"
+#include "sim/fires.h"
 
 namespace hibari {
 
@@ -38,7 +39,7 @@ void partTimerBuysShelf(Game& g, int f) {
   FloorState& fl = s.floors[f];
   if (fl.partTimer != 0 && fl.shelfBuyThreshold != 0 && s.funds >= fl.shelfBuyThreshold &&
       fl.shelfCount < kMaxShelves[f]) {
-    fl.shelfCount += 1;
+    addShelfToFloor(s, f);
     spend(s, kShelfPrice);
     fl.monthShelves += kShelfPrice;
     s.fame += 1;

@@ -51,6 +51,12 @@ void endFire(Game& g, int f, int shelvesLeft, Money payout, const char* payoutMe
   }
 }
 
+void addShelfToFloor(GameState& s, int f) {
+  FloorState& fl = s.floors[f];
+  fl.shelfCount += 1;
+  if (fl.onFire == 1 && fl.fireStage > 1) fl.fireStage -= 1;
+}
+
 void igniteFloor(GameState& s, int f) {
   s.floors[f].onFire = 1;
   s.floors[f].fireStage = kFinalFireStage[f] - s.floors[f].shelfCount;

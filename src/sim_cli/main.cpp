@@ -5,9 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -49,10 +47,12 @@ of main ticks, with a scripted player.
                        dismiss, rent-floor2, buy-floor 1|2, insure,
                        fire-brigade, arson, advertise posters 1..5|magazine|
                        newspaper|tv, opinion, click X Y close|evict,
-                       percent-click, speed 1..5. A trailing yes/no answers
-                       the deciding question instead of --answer (hire: the
-                       confirmation; arson: the trial, yes admits; media: はい).
-                       A bad line is reported with its number; nothing runs.
+                       percent-click, speed 1..5, new-game. A trailing yes/no
+                       answers the deciding question instead of --answer (hire:
+                       the confirmation; arson: the trial, yes admits; media:
+                       はい; new-game: start again). A bad line is reported
+                       with its number; nothing runs. The plan must be a
+                       regular file of at most 16 MiB.
   --save FILE          save at the end as 記録 does, overwriting without a question
   --report             print key: value lines at the end, stateHash last
   --help               this text
@@ -64,7 +64,7 @@ early with a note on standard error.
 
 Exit status: 0 finished; 2 bad arguments; 3 the file could not be loaded or
 saved (the game's message on standard error); 4 the load check failed (the
-game would end); 5 the game ended (bankruptcy or verdict) before N ticks, after
+file is refused with the same message); 5 the game ended (bankruptcy or verdict) before N ticks, after
 --save and --report were written.
 )";
 
@@ -176,17 +176,22 @@ void printReport(const Game& g) {
   std::printf("stateHash: %016llx\n", static_cast<unsigned long long>(saveStateHash(g)));
 }
 
+// A plan is read as a save is: a regular file of a bounded size, so a folder,
+// a pipe or a device is refused at once instead of running empty, hanging or
+// filling memory.
+constexpr std::size_t kMaxPlanBytes = 16 << 20;
+
 // The plan file's commands; nothing when it cannot be read or a line is bad
 // (the reason, with the line number, on standard error).
 std::optional<std::vector<PlanCommand>> readPlan(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in) {
-    std::fprintf(stderr, "hibari2-sim: cannot read the plan %s\n", path.c_str());
+  const auto text = readRegularFile(path, kMaxPlanBytes);
+  if (!text) {
+    std::fprintf(stderr,
+                 "hibari2-sim: cannot read the plan %s: not a regular file of at most 16 MiB\n",
+                 path.c_str());
     return std::nullopt;
   }
-  ParsedPlan plan = parsePlan(text.str());
+  ParsedPlan plan = parsePlan(*text);
   if (plan.error) {
     std::fprintf(stderr, "hibari2-sim: %s line %d: %s\n", path.c_str(), plan.error->line,
                  plan.error->message.c_str());
@@ -233,7 +238,10 @@ int run(const Options& o) {
       std::fprintf(stderr, "%s\n", std::string(kLoadErrorText).c_str());
       return kFileError;
     }
-    if (r == LoadResult::CheckFailed) return kCheckFailed;
+    if (r == LoadResult::CheckFailed) {
+      std::fprintf(stderr, "%s\n", std::string(kLoadErrorText).c_str());
+      return kCheckFailed;
+    }
   } else {
     newGame(g);
   }
@@ -273,6 +281,8 @@ int run(const Options& o) {
 
 int main(int argc, char** argv) {
   using namespace hibari::sim;
+  // Past a file-size limit a save fails with the game's message.
+  hibari::ignoreFileSizeSignal();
   const auto options = parseArgs(argc, argv);
   if (!options) return kBadArguments;
   if (options->help) {

@@ -7,6 +7,7 @@
 #include "commands/commands.h"
 #include "customers/customer_info.h"
 #include "reports/information.h"
+#include "state/startup.h"
 
 namespace hibari::sim {
 
@@ -35,6 +36,7 @@ constexpr VerbSpec kVerbs[] = {
     {"click", PlanVerb::Click},
     {"percent-click", PlanVerb::PercentClick},
     {"speed", PlanVerb::Speed},
+    {"new-game", PlanVerb::NewGame},
 };
 
 template <class T>
@@ -299,6 +301,9 @@ void runPlanCommand(Game& g, HeadlessPlatform& platform, const PlanCommand& c,
       break;
     case PlanVerb::Speed:
       chooseSpeed(g, c.args[0]);
+      break;
+    case PlanVerb::NewGame:
+      newGame(g);
       break;
   }
 

@@ -36,6 +36,7 @@ enum class PlanVerb {
   Click,
   PercentClick,
   Speed,
+  NewGame,
 };
 
 struct PlanCommand {

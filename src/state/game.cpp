@@ -14,20 +14,36 @@ void checkMenu(Game& g, Menu m, bool checked) {
 
 namespace {
 
-// The store view's Load: its start values and its clock.
+// The interval of the checked speed item; ふつう's if none is checked.
+int checkedSpeedInterval(const Game& g) {
+  static constexpr Menu kItems[6] = {Menu::Count, Menu::KOUSOKU, Menu::fast,
+                                     Menu::midi,  Menu::osoii,   Menu::stopp};
+  for (int i = 1; i <= 5; ++i)
+    if (g.ui.checked(kItems[i])) return kSpeedIntervalsMs[i];
+  return kStoreViewStartIntervalMs;
+}
+
+// The store view's Load: its start values and its clock. Only its first
+// showing places slot 1 and starts the clock at ふつう; shown again after the
+// player closed it, it keeps everyone where they are and runs at the checked
+// speed, its clock switched as it was.
 void createStoreView(Game& g) {
+  const bool again = g.ui.storeViewCreated;
+  g.ui.storeViewCreated = true;
   g.ui.windowOpen[static_cast<int>(Window::Form1)] = true;
-  g.s.customers[1].x = 72;
-  g.s.customers[1].y = -32;
+  if (!again) {
+    g.s.customers[1].x = 72;
+    g.s.customers[1].y = -32;
+  }
   g.s.bankruptBannerX = 0;
   g.s.bankruptBannerY = -150;
   g.s.doorPicture = DoorPicture::Closed;
   g.s.doorMaskShown = true;
-  g.ui.mainTickOn = true;
-  g.ui.mainTickIntervalMs = kStoreViewStartIntervalMs;
+  if (!again) g.ui.mainTickOn = true;
+  g.ui.mainTickIntervalMs = again ? checkedSpeedInterval(g) : kStoreViewStartIntervalMs;
   g.platform.showWindow(Window::Form1);
-  g.platform.setMainTickInterval(kStoreViewStartIntervalMs);
-  g.platform.setMainTickOn(true);
+  g.platform.setMainTickInterval(g.ui.mainTickIntervalMs);
+  g.platform.setMainTickOn(g.ui.mainTickOn);
 }
 
 void ensureStoreView(Game& g) {

@@ -22,6 +22,9 @@ struct UiState {
   std::array<bool, static_cast<int>(Menu::Count)> menuEnabled{};
   std::array<bool, static_cast<int>(Menu::Count)> menuChecked{};
   std::array<bool, static_cast<int>(Window::Count)> windowOpen{};
+  // The store view has been created once: showing it again after the player
+  // closed it must not move anyone or reset the speed.
+  bool storeViewCreated = false;
   bool mainTickOn = false;
   int mainTickIntervalMs = kStoreViewStartIntervalMs;
   bool captionTimerOn = false;

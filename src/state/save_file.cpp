@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <type_traits>
 #include <vector>
 
@@ -687,6 +688,15 @@ bool writeFileAtomically(const std::filesystem::path& requested, std::string_vie
 }
 
 std::optional<std::string> readSaveFileBytes(const std::filesystem::path& path) {
+  return readRegularFile(path, kMaxSaveFileBytes);
+}
+
+void ignoreFileSizeSignal() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::optional<std::string> readRegularFile(const std::filesystem::path& path,
+                                           std::size_t maxBytes) {
   // Non-blocking open: a named pipe must not hang the game. Only regular files
   // are read, and only up to the size limit.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -694,8 +704,8 @@ std::optional<std::string> readSaveFileBytes(const std::filesystem::path& path) 
   struct stat st {};
   std::optional<std::string> out;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-      static_cast<unsigned long long>(st.st_size) <= kMaxSaveFileBytes) {
-    std::string buf(kMaxSaveFileBytes + 1, '\0');
+      static_cast<unsigned long long>(st.st_size) <= maxBytes) {
+    std::string buf(maxBytes + 1, '\0');
     size_t got = 0;
     bool ok = true;
     while (got < buf.size()) {
@@ -706,7 +716,7 @@ std::optional<std::string> readSaveFileBytes(const std::filesystem::path& path) 
       got += static_cast<size_t>(n);
     }
     // The file may have grown since fstat: the limit holds for what was read.
-    if (ok && got <= kMaxSaveFileBytes) {
+    if (ok && got <= maxBytes) {
       buf.resize(got);
       out = std::move(buf);
     }
@@ -745,13 +755,11 @@ LoadResult loadGame(Game& g, const std::filesystem::path& path) {
 
 LoadResult loadGameFromBytes(Game& g, std::string_view bytes) {
   auto d = decodeSave(bytes, g.s);
-  if (!d) {
+  // An edited file is refused like an unreadable one: the game being played
+  // (or the title screen) stays exactly as it was.
+  if (!d || !checkItemsMatch(*d)) {
     g.platform.notify({std::string(kLoadErrorText), "", Icon::Exclamation});
-    return LoadResult::Unreadable;
-  }
-  if (!checkItemsMatch(*d)) {
-    g.platform.exitProgram();
-    return LoadResult::CheckFailed;
+    return d ? LoadResult::CheckFailed : LoadResult::Unreadable;
   }
   g.s = std::move(d->state);
 

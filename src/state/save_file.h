@@ -99,6 +99,14 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
 
 // Reads a regular file of at most kMaxSaveFileBytes; nothing otherwise.
 std::optional<std::string> readSaveFileBytes(const std::filesystem::path& path);
+// The same for any limit: never blocks on a pipe, never reads a device or a
+// folder, never reads more than maxBytes + 1 bytes.
+std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// A write past the process's file-size limit then fails with EFBIG, so a save
+// shows the closing-error message instead of the signal ending the program.
+// Programs that save call it once at start.
+void ignoreFileSizeSignal();
 
 enum class Overwrite { Ask, Always };
 enum class SaveResult { Saved, Declined, Failed };
@@ -110,11 +118,11 @@ enum class LoadResult { Loaded, Unreadable, CheckFailed };
 SaveResult saveGame(Game& g, const std::filesystem::path& path,
                     Overwrite overwrite = Overwrite::Ask);
 
-// 読み込み after the file dialog. An unreadable file shows the opening-error
-// message and leaves the game exactly as it was. A file whose check items do
-// not fit its funds ends the program at once, silently. Otherwise the game is
-// replaced and the speed, wallpaper, sound, windows, menus and caption timer
-// are restored as in a running game.
+// 読み込み after the file dialog. An unreadable file, and a file whose check
+// items do not fit its funds (CheckFailed), show the opening-error message and
+// leave the game exactly as it was; the caller needs to do nothing more.
+// Otherwise the game is replaced and the speed, wallpaper, sound, windows,
+// menus and caption timer are restored as in a running game.
 LoadResult loadGame(Game& g, const std::filesystem::path& path);
 // The same from the file's bytes.
 LoadResult loadGameFromBytes(Game& g, std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "state/startup.h"
 
+#include "customers/slots.h"
+
 namespace hibari {
 
 namespace {
@@ -100,6 +102,14 @@ void newGame(Game& g) {
 }
 
 void resetGameState(Game& g) {
+  // Nobody of the last game stays in the shop: each slot that has seen a visit
+  // is emptied as eviction empties it. A slot never used keeps its unset fields.
+  for (int k = 1; k <= kSlotCount; ++k) {
+    const Customer& c = g.s.customers[k];
+    if (c.active.isSet() || c.started.isSet() || c.direction.isSet() || c.walkFrame.isSet() ||
+        c.route.isSet() || c.scriptStep != 0)
+      vacateSlot(g.s, k);
+  }
   assignCommonValues(g.s);
   g.s.funds = kNewGameFunds;
 

@@ -1,6 +1,12 @@
 #include "commands/fire.h"
 
+#include <algorithm>
+#include <deque>
+
+#include "commands/shelves.h"
 #include "commands/shown.h"
+#include "sim/condition.h"
+#include "sim/fires.h"
 #include "support/fixture.h"
 
 namespace hibari::testing {
@@ -68,6 +74,80 @@ TEST_F(FireCommandTest, FireBrigadeKeepsTheShelvesNotYetBurning) {
     EXPECT_EQ(s.funds, c.insured ? 5500000 : 1000000);
     EXPECT_EQ(s.weekProfit, c.insured ? -500000 : -5000000);
     EXPECT_EQ(s.yearProfit, c.insured ? -500000 : -5000000);
+  }
+}
+
+// Shelves bought while a floor burns are standing, not burning: the brigade
+// keeps them. A fire left alone burns them too, one stage each, and leaves none.
+TEST_F(FireCommandTest, ShelvesBoughtDuringAFireSurviveTheBrigade) {
+  struct Case {
+    const char* name;
+    int floor, shelves;
+    bool arson;
+    int burntBeforeBuying;
+    int boughtByPlayer, boughtByPartTimer;
+    int shelvesAfter;
+  };
+  const Case cases[] = {
+      // 5 shelves, arson (the top one burns at once), 3 bought: 7 remain, not 4.
+      {"floor 1 arson, player buys 3", 1, 5, true, 0, 3, 0, 7},
+      {"floor 1 chance fire, 2 burnt, player buys 1", 1, 8, false, 2, 1, 0, 7},
+      {"floor 2 chance fire, 1 burnt, part-timer buys 1", 2, 6, false, 1, 0, 1, 6},
+      {"nothing bought: only the burning shelves go", 1, 10, false, 3, 0, 0, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s = GameState{};
+    s.funds = 50000000;
+    s.currentFloor = c.floor;
+    s.floors[c.floor].shelfCount = c.shelves;
+    s.floors[2].rented = 1;
+    if (c.arson) {
+      scriptDraw3(1);  // not found out
+      platform.answers = {true};
+      commitArson(g);
+    } else {
+      s.floors[c.floor].onFire = 1;
+      s.floors[c.floor].fireStage = kFinalFireStage[c.floor] - c.shelves;
+    }
+    s.floors[c.floor].fireStage += c.burntBeforeBuying;
+    platform.answers = std::deque<bool>(static_cast<size_t>(c.boughtByPlayer), true);
+    for (int i = 0; i < c.boughtByPlayer; ++i) addShelf(g);
+    s.floors[c.floor].partTimer = 1;
+    s.floors[c.floor].shelfBuyThreshold = 200000;
+    for (int i = 0; i < c.boughtByPartTimer; ++i) partTimerBuysShelf(g, c.floor);
+    platform.answers = {true};
+    callFireBrigade(g);
+    EXPECT_EQ(s.floors[c.floor].shelfCount, c.shelvesAfter);
+  }
+}
+
+TEST_F(FireCommandTest, ABoughtShelfBurnsOneStageMoreWhenNobodyCalls) {
+  s.floors[1].shelfCount = 2;
+  igniteFloor(s, 1);  // stage 23: two stages of 40 ticks
+  platform.answers = {true};
+  addShelf(g);
+  EXPECT_EQ(s.floors[1].shelfCount, 3);
+  EXPECT_EQ(s.floors[1].fireStage, 22);
+  int ticks = 0;
+  while (s.floors[1].onFire == 1 && ticks < 1000) {
+    g.rng.script(0.5);  // no outbreak draw
+    fireStep(g);
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 3 * kTicksPerFireStage);
+  EXPECT_EQ(s.floors[1].shelfCount, 0);
+}
+
+// A loaded game may say a floor burns at a stage its shelves cannot have
+// reached: the brigade never adds shelves.
+TEST_F(FireCommandTest, FireBrigadeNeverAddsShelves) {
+  for (int stage : {0, 1, 20}) {
+    SCOPED_TRACE(stage);
+    burning(1, 3, stage);
+    platform.answers = {true};
+    callFireBrigade(g);
+    EXPECT_EQ(s.floors[1].shelfCount, std::min(3, kFinalFireStage[1] - stage));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "commands/part_timers.h"
 
 #include "commands/shown.h"
+#include "reports/detail_sheet.h"
 #include "support/fixture.h"
 
 namespace hibari::testing {
@@ -81,20 +82,32 @@ TEST_F(PartTimerCommandTest, SameConfirmationForDifferentKinds) {
   EXPECT_EQ(hireOffer(2, 3).confirmation, "月１０万円で雇います。");
 }
 
-TEST_F(PartTimerCommandTest, RefusedOfferKeepsTheWageAskedAbout) {
-  scriptOfferSet(0);
-  platform.answers = {true, false};  // recruit yes, confirmation no
-  bool closed = true;
-  platform.modalDrivers[Window::Form5] = [&] {
-    EXPECT_FALSE(form5Decide(g, 0));  // nothing selected: nothing happens
-    closed = form5Decide(g, 1);
+// A refused offer is never paid: the wage field keeps what it held (nothing on
+// a fresh floor, the last part-timer's wage after a dismissal), so the monthly
+// sheet neither shows nor counts the refused wage.
+TEST_F(PartTimerCommandTest, RefusedOfferLeavesTheWageAsItWas) {
+  struct Case {
+    Money wageBefore;
   };
-  hirePartTimer(g);
-  EXPECT_FALSE(closed);
-  EXPECT_EQ(s.floors[1].partTimer, 0);
-  EXPECT_EQ(s.floors[1].partTimerWage, 150000);
-  EXPECT_EQ(s.funds, 1000000);
-  EXPECT_TRUE(g.ui.mainTickOn);
+  for (const Case c : {Case{0}, Case{160000}}) {
+    SCOPED_TRACE(c.wageBefore);
+    s.floors[1].partTimerWage = c.wageBefore;
+    s.funds = 1000000;
+    scriptOfferSet(0);
+    platform.answers = {true, false};  // recruit yes, confirmation no
+    bool closed = true;
+    platform.modalDrivers[Window::Form5] = [&] {
+      EXPECT_FALSE(form5Decide(g, 0));  // nothing selected: nothing happens
+      closed = form5Decide(g, 1);
+    };
+    hirePartTimer(g);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(s.floors[1].partTimer, 0);
+    EXPECT_EQ(s.floors[1].partTimerWage, c.wageBefore);
+    EXPECT_EQ(s.funds, 1000000);
+    EXPECT_TRUE(g.ui.mainTickOn);
+    EXPECT_EQ(refreshDetailSheet(s).rows[7].expense, c.wageBefore);
+  }
 }
 
 TEST_F(PartTimerCommandTest, RefusalsWithTheirMessages) {

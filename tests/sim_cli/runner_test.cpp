@@ -1,9 +1,11 @@
 // The headless runner seen from outside: its options, output and exit status.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -110,13 +112,48 @@ TEST_F(RunnerTest, FileErrorsExitWith3AndTheGamesMessage) {
   EXPECT_NE(save.err.find(kSaveErrorText), std::string::npos);
 }
 
+// The game refuses the file with the opening-error message; the runner shows
+// it, plays nothing and keeps its own status for a failed check.
 TEST_F(RunnerTest, EditedFundsExitWith4) {
   const auto good = (dir / "good.hr2").string();
   ASSERT_EQ(run({"--seed", "1", "--save", good}).status, 0);
   testing::writeBytes(dir / "edited.hr2", testing::withItem(readBytes(good), 2, 1, "5000000"));
   RunResult r = run({"--load", (dir / "edited.hr2").string(), "--ticks", "10", "--report"});
   EXPECT_EQ(r.status, 4);
-  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(r.out, "message: " + std::string(kLoadErrorText) + "\n");
+  EXPECT_NE(r.err.find(kLoadErrorText), std::string::npos);
+}
+
+// A plan that is not a regular file of a bounded size is refused at once with
+// one line, before anything runs.
+TEST_F(RunnerTest, APlanThatIsNotARegularFileExitsWith2) {
+  const auto fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto big = dir / "big.txt";
+  testing::writeBytes(big, std::string((16 << 20) + 1, '#'));
+  for (const std::string& plan : {dir.path().string(), fifo, std::string("/dev/zero"),
+                                  (dir / "missing.txt").string(), big.string()}) {
+    SCOPED_TRACE(plan);
+    RunResult r = run({"--plan", plan, "--ticks", "10", "--report"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
+// Under a file-size limit a save fails with the game's message instead of the
+// signal ending the run, and no temporary file is left beside the target.
+TEST_F(RunnerTest, SavingPastTheFileSizeLimitFailsCleanly) {
+  const auto target = (dir / "limited.hr2").string();
+  const std::string cmd = "ulimit -f 1; " + quoted(HIBARI_SIM_BINARY) + " --seed 1 --save " +
+                          quoted(target) + " 2>" + quoted((dir / "stderr").string());
+  const int raw = std::system(("sh -c " + quoted(cmd)).c_str());
+  ASSERT_TRUE(WIFEXITED(raw)) << "ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(raw), 3);
+  EXPECT_NE(readBytes(dir / "stderr").find(kSaveErrorText), std::string::npos);
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(e.path().filename().string(), "stderr");
 }
 
 TEST_F(RunnerTest, AGameEndedEarlyExitsWith5AfterSavingAndReporting) {

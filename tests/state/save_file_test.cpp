@@ -365,14 +365,34 @@ TEST(SaveLoadFromTitle, ABadFileLeavesTheTitleScreenAsItWas) {
   EXPECT_EQ(title.s.funds, kNoGameFunds);
 }
 
-TEST_F(GameTest, EditedFundsEndTheProgramSilentlyAndChangeNothing) {
+// A file whose check items do not fit its funds is refused as a bad file is:
+// the message, and the running game or the title screen kept exactly as it was.
+TEST_F(GameTest, EditedFundsAreRefusedAndChangeNothing) {
   const std::string bytes = withItem(bytesOf(g), 2, 1, "99999999");
+  HeadlessPlatform titlePlatform;
+  Game title(titlePlatform);
+  startUp(title);
   s.fame = 12;
-  const std::string before = bytesOf(g);
-  EXPECT_EQ(loadGameFromBytes(g, bytes), LoadResult::CheckFailed);
-  EXPECT_TRUE(platform.exited);
-  EXPECT_TRUE(platform.texts().empty());
-  EXPECT_EQ(bytesOf(g), before);
+  chooseSpeed(g, 5);
+  for (Game* game : {&g, &title}) {
+    HeadlessPlatform& p = game == &g ? platform : titlePlatform;
+    p.clear();
+    const std::string before = bytesOf(*game);
+    const UiState ui = game->ui;
+    EXPECT_EQ(loadGameFromBytes(*game, bytes), LoadResult::CheckFailed);
+    EXPECT_FALSE(p.exited);
+    ASSERT_EQ(p.texts(), std::vector<std::string>{std::string(kLoadErrorText)});
+    EXPECT_EQ(p.events.back().message.title, "");
+    EXPECT_EQ(p.events.back().message.icon, Icon::Exclamation);
+    EXPECT_EQ(bytesOf(*game), before);
+    EXPECT_EQ(game->ui.windowOpen, ui.windowOpen);
+    EXPECT_EQ(game->ui.menuEnabled, ui.menuEnabled);
+    EXPECT_EQ(game->ui.menuChecked, ui.menuChecked);
+    EXPECT_EQ(game->ui.mainTickOn, ui.mainTickOn);
+    EXPECT_EQ(game->ui.mainTickIntervalMs, ui.mainTickIntervalMs);
+    EXPECT_EQ(game->ui.captionTimerOn, ui.captionTimerOn);
+    EXPECT_EQ(game->ui.backgroundShown, ui.backgroundShown);
+  }
 }
 
 TEST_F(GameTest, EitherCheckItemAloneFailsTheLoad) {

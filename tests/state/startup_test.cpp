@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_platform.h"
+#include "sim/main_tick.h"
 #include "support/fixture.h"
 
 namespace hibari {
@@ -118,6 +119,95 @@ TEST_F(NewGameTest, YesRestartsWithDefaultsAndKeepsTheKeptFields) {
   EXPECT_TRUE(g.ui.checked(Menu::NOH));
   EXPECT_TRUE(g.ui.checked(Menu::midi));
   EXPECT_FALSE(g.ui.backgroundShown);
+}
+
+// Nobody of the last game is left mid-visit: every slot is emptied as eviction
+// empties it, so no one walks on, pays into or charges the new shop.
+TEST_F(NewGameTest, EveryPersonOfTheLastGameLeaves) {
+  struct Case {
+    int slot;
+    int route;
+    int stepSize;  // 0: the slot has none
+  };
+  const Case cases[] = {{1, 5, 0}, {4, 23, 0}, {6, 21, 0}, {7, 1, 1},
+                        {8, 2, 1}, {9, 14, 0}, {13, 47, 0}};
+  for (const Case& c : cases) {
+    Customer& p = s.customers[c.slot];
+    p.active = 1;
+    p.started = 1;
+    p.direction = 3;
+    p.walkFrame = 5;
+    p.x = 200;
+    p.y = 120;
+    p.route = c.route;
+    p.scriptStep = 90;
+    p.regularIndex = 4;
+    if (c.stepSize != 0) p.stepSize = c.stepSize;
+  }
+  s.selectedCustomer = 7;
+  platform.answers = {true};
+  newGame(g);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    const Customer& p = s.customers[c.slot];
+    EXPECT_EQ(p.active, 0);
+    EXPECT_EQ(p.started, 0);
+    EXPECT_EQ(p.direction, 0);
+    EXPECT_EQ(p.walkFrame, 0);
+    EXPECT_EQ(p.scriptStep, 0);
+    EXPECT_EQ(p.regularIndex, 0);
+    EXPECT_EQ(p.x, 56);
+    EXPECT_EQ(p.y, -32);
+    // Routes of customers are kept, as eviction keeps them; cleaners stop.
+    EXPECT_EQ(p.route, c.slot == 7 || c.slot == 8 ? 0 : c.route);
+    if (c.slot == 7 || c.slot == 8) {
+      EXPECT_EQ(p.stepSize, 4);
+    }
+  }
+  // Nobody pays, charges or walks in the new game until someone comes in.
+  for (int i = 0; i < 200; ++i) mainTick(g);
+  EXPECT_EQ(s.funds, kNewGameFunds);
+}
+
+// A slot that never had a visit keeps its unset fields, so a new game saved
+// at once still writes them as empty items.
+TEST_F(NewGameTest, UnusedSlotsStayUnset) {
+  platform.answers = {true};
+  newGame(g);
+  for (int k = 2; k <= kSlotCount; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_FALSE(s.customers[k].active.isSet());
+    EXPECT_FALSE(s.customers[k].x.isSet());
+  }
+  EXPECT_EQ(s.customers[1].x, 72);  // placed by the store view's first showing
+}
+
+// Closing the store view and showing it again from the window menu: the clock
+// keeps the checked speed and its switch, and nobody is moved.
+TEST_F(NewGameTest, ReopenedStoreViewKeepsSpeedSwitchAndPeople) {
+  struct Case {
+    int speed;
+    int intervalMs;
+    bool tickOn;
+  };
+  for (const Case c :
+       {Case{5, 0, true}, Case{1, 1, true}, Case{4, 160, true}, Case{3, 100, false}}) {
+    SCOPED_TRACE(c.speed);
+    chooseSpeed(g, c.speed);
+    setMainTickOn(g, c.tickOn);
+    s.customers[1].x = 140;
+    s.customers[1].y = 60;
+    closeWindow(g, Window::Form1);
+    platform.clear();
+    showWindow(g, Window::Form1);
+    EXPECT_TRUE(g.ui.open(Window::Form1));
+    EXPECT_EQ(g.ui.mainTickIntervalMs, c.intervalMs);
+    EXPECT_EQ(g.ui.mainTickOn, c.tickOn);
+    EXPECT_TRUE(g.ui.checked(Menu::stopp) == (c.speed == 5));
+    EXPECT_EQ(g.ui.mainTickRunning(), c.tickOn && c.speed != 5);
+    EXPECT_EQ(s.customers[1].x, 140);
+    EXPECT_EQ(s.customers[1].y, 60);
+  }
 }
 
 TEST_F(NewGameTest, FundsOfExactly800000CountAsNoGame) {
