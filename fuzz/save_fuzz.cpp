@@ -2,7 +2,7 @@
 // crash, hang or exhaust memory, and:
 //   - a file the loader refuses leaves the running game exactly as it was;
 //   - a file it accepts writes back to bytes that read back to the same game,
-//     and the game then runs on from it.
+//     and the game then runs on from it and writes a file it loads again.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +18,9 @@
 #include "view/frame_routine.h"
 
 namespace {
+
+// A week: longer than any visit, and a week end.
+constexpr int kTicksAfterLoad = 400;
 
 void require(bool ok, const char* what) {
   if (ok) return;
@@ -51,11 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(again.has_value() && checkItemsMatch(*again), "a written file did not read back");
   require(encodeSave(again->state, again->flags) == written, "a round trip changed the bytes");
 
-  // The rules may rely on the loader's ranges: play a little from here.
-  for (int i = 0; i < 20; ++i) {
+  // The rules may rely on the loader's ranges: play on from here long enough
+  // for visits to end and the step sizes to move people far, then what the
+  // game writes must load again.
+  for (int i = 0; i < kTicksAfterLoad; ++i) {
     mainTick(g);
     frameRoutine(g);
     refreshInfo(g);
   }
+  const auto later = encodeSave(g.s, currentSaveFlags(g));
+  require(later.has_value(), "a game played on from a load could not be written");
+  const auto reread = decodeSave(*later, g.s);
+  require(reread.has_value() && checkItemsMatch(*reread),
+          "a game played on from a load wrote a file it refuses");
   return 0;
 }

@@ -62,8 +62,8 @@ void buy(Game& g, const AdPurchase& p, Window dialog) {
   GameState& s = g.s;
   spend(s, p.price);
   s.monthAdvertising += p.price;
-  s.fame += p.fame;
-  s.popularity += p.popularity;
+  countUp(s.fame, p.fame);
+  countUp(s.popularity, p.popularity);
   g.platform.notify({std::string(p.message)});
   closeWindow(g, dialog);
 }

@@ -76,8 +76,8 @@ void commitArson(Game& g) {
   fl.fireStage = (f == 1 ? 26 : 27) - fl.shelfCount;
   fl.dirt = 5;
   fl.tooDirty = 1;
-  s.fame += 10;
-  s.popularity -= 6;
+  countUp(s.fame, 10);
+  countUp(s.popularity, -6);
   s.randomDraw = g.rng.draw(3);
   if (s.randomDraw != 0) return;  // not found out: it burns like any fire
 

@@ -65,7 +65,7 @@ bool form5Decide(Game& g, int option) {
   if (!g.platform.ask({std::string(offer.confirmation), ""})) return false;
   s.floors[f].partTimerWage = offer.wage;
   s.floors[f].partTimer = offer.kind;
-  if (f == 1) s.popularity += offer.popularityBonus;
+  if (f == 1) countUp(s.popularity, offer.popularityBonus);
   spend(s, offer.wage);  // the first month's wage at once
   showSettingsDialog(g);
   closeWindow(g, Window::Form5);
@@ -115,7 +115,7 @@ void dismissPartTimer(Game& g) {
     return;
   }
   if (!g.platform.ask({"アルバイトを辞めさせます。", ""})) return;
-  s.popularity -= 1;
+  countUp(s.popularity, -1);
   fl.partTimer = 0;
 }
 

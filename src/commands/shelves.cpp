@@ -17,8 +17,8 @@ void addShelf(Game& g) {
   fl.monthShelves += kShelfPrice;
   s.shelfBought = 1;
   addShelfToFloor(s, s.currentFloor);
-  s.fame += 1;
-  s.popularity += 1;
+  countUp(s.fame);
+  countUp(s.popularity);
 }
 
 void orderCleaning(Game& g) {

@@ -91,8 +91,8 @@ void customerWindowEvict(Game& g) {
     // the visit, is not paid.
     vacateSlot(s, k);
     if (k == 7) s.floors[1].dirtyWeeks = 0;
-    s.fame -= 1;
-    s.popularity -= 3;
+    countUp(s.fame, -1);
+    countUp(s.popularity, -3);
   }
   customerWindowUnload(g);
 }

@@ -50,8 +50,8 @@ void applyRules(GameState& s, int k, const floor1::IndexedRoute& route,
         setCell(c, 0, r.value);
         break;
       case Act::Nudge:
-        c.x -= 6;
-        c.y += 3;
+        countUp(c.x, -6);
+        countUp(c.y, 3);
         break;
       case Act::Pay:
         c.tradeRequest = 1;
@@ -88,7 +88,7 @@ void runFloor1Script(Game& g, int k) {
   if (c.active != 1) return;
   if (c.started == 0) setUpVisit(g, k);
 
-  c.scriptStep += 1;
+  countUp(c.scriptStep);
   const int step = c.scriptStep;
   // Most steps have no entry-door rule: look before calling.
   for (const floor1::IndexedRoute* rules :

@@ -43,17 +43,17 @@ void applyRule(const ScriptCall& call, const Rule& r) {
       c.direction = 0;
       break;
     case RuleKind::Shift:
-      c.x += 6;
-      c.y += 4;
+      countUp(c.x, 6);
+      countUp(c.y, 4);
       break;
     case RuleKind::StairStep: {
       const int size = call.stairFromOwnStepSize ? c.stepSize.get() : s.walkStep;
-      c.x -= size;
-      c.y -= 2 * size;
+      countUp(c.x, -static_cast<long long>(size));
+      countUp(c.y, -2LL * size);
       break;
     }
     case RuleKind::MoveDown:
-      c.y += r.a;
+      countUp(c.y, r.a);
       break;
     case RuleKind::StepSize:
       c.stepSize = r.a;
@@ -78,7 +78,7 @@ void applyRule(const ScriptCall& call, const Rule& r) {
       freeCustomer(s, call.k);
       c.route = 0;
       c.stepSize = kCleanerWalkStep;
-      s.fame += 2;
+      countUp(s.fame, 2);
       if (r.a == 1) s.floors[1].dirtyWeeks = 0;
       break;
     case RuleKind::End:
@@ -119,7 +119,7 @@ void applyRules(const ScriptCall& call, const RuleTable& table) {
 void runBlock(const ScriptCall& call, int route, const RuleTable& rules) {
   Customer& c = call.g.s.customers[call.k];
   if (c.route != route) return;
-  c.scriptStep += 1;
+  countUp(c.scriptStep);
   applyRules(call, rules);
 }
 
@@ -151,7 +151,7 @@ void runFloor2Script(Game& g, int k) {
     const int trip = (c.route + 2) / 3;
     runBlock(call, legARoute(trip), legARules());
     if (c.route == legBRoute(trip)) {
-      c.scriptStep += 1;
+      countUp(c.scriptStep);
       applyRules(call, legBRules(trip));
       if (trip == slot.extraStepResetTrip && c.route == legCRoute(trip))
         c.scriptStep = kStepAfterLegB;

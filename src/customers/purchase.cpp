@@ -90,7 +90,7 @@ void purchaseRepeatTick(Game& g, PurchaseDialog& d) {
   GameState& s = g.s;
   const int held = s.priceButtonHeld;
   if (held != kRaise && held != kLower) return;
-  s.priceButtonTicks += 1;
+  countUp(s.priceButtonTicks);
   const Money step = repeatAmount(s.priceButtonTicks);
   d.offer = held == kRaise ? d.offer + step : std::max<Money>(0, d.offer - step);
 }
@@ -104,7 +104,7 @@ void purchaseDecide(Game& g, PurchaseDialog& d) {
 }
 
 void purchaseDecline(Game& g, PurchaseDialog& d) {
-  g.s.popularity -= 2;
+  countUp(g.s.popularity, -2);
   d.closed = true;
 }
 

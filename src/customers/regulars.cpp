@@ -139,7 +139,7 @@ void drawRegular(Game& g, int k) {
   c.name = std::string(person.name);
   c.age = person.age;
   c.wantedGenre = std::string(person.wantedGenre);
-  g.s.regulars[k][p].visits += 1;
+  countUp(g.s.regulars[k][p].visits);
   c.regularIndex = p;
 }
 

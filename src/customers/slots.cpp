@@ -58,6 +58,9 @@ void animateWalkFrames(GameState& s) {
   for (int k = 1; k <= kSlotCount; ++k) {
     Customer& c = s.customers[k];
     if (c.direction != 0) c.walkFrame += 1;
+    // A loaded game may hold frame 7, which the cycle never keeps: step 8 ends
+    // the cycle as 7 does.
+    if (c.walkFrame > 7) c.walkFrame = 7;
     const int d = c.direction;
     if (d < 1 || d > 4) continue;  // a standing person keeps the cell its script set
     switch (c.walkFrame) {
@@ -90,22 +93,25 @@ void runCustomerScripts(Game& g) {
 
 void stepCustomer(GameState& s, int k, int step) {
   Customer& c = s.customers[k];
+  // Positions stop at the whole-number bound: a person of a loaded game that
+  // never reaches the end of its walk must not run past what a save may hold.
+  const long long across = 2LL * step;
   switch (c.direction) {
     case 1:
-      c.x -= 2 * step;
-      c.y -= step;
+      countUp(c.x, -across);
+      countUp(c.y, -step);
       break;
     case 2:
-      c.x += 2 * step;
-      c.y -= step;
+      countUp(c.x, across);
+      countUp(c.y, -step);
       break;
     case 3:
-      c.x += 2 * step;
-      c.y += step;
+      countUp(c.x, across);
+      countUp(c.y, step);
       break;
     case 4:
-      c.x -= 2 * step;
-      c.y += step;
+      countUp(c.x, -across);
+      countUp(c.y, step);
       break;
     default:
       break;

@@ -148,7 +148,7 @@ void sellBook(Game& g, int /*k: the routine serves every raised request*/) {
   for (int k = 1; k <= 6; ++k) {
     Customer& c = s.customers[k];
     if (c.tradeRequest != 1) continue;
-    s.visitorCount += 1;
+    countUp(s.visitorCount);
     c.direction = 1;  // turn towards the door
     c.tradeRequest = 0;
   }
@@ -156,7 +156,7 @@ void sellBook(Game& g, int /*k: the routine serves every raised request*/) {
   for (int k = 9; k <= kSlotCount; ++k) {
     Customer& c = s.customers[k];
     if (c.tradeRequest != 1) continue;
-    s.visitorCount += 1;
+    countUp(s.visitorCount);
     c.tradeRequest = 0;
   }
 }
@@ -174,7 +174,7 @@ void buyBooks(Game& g, int /*k*/) {
   else
     partTimerBuys(g);
 
-  s.visitorCount += 1;  // declined or not, the seller came
+  countUp(s.visitorCount);  // declined or not, the seller came
 }
 
 }  // namespace hibari

@@ -82,7 +82,7 @@ void form9Load(Game& g) {
 void form9Unload(Game& g) {
   g.ui.form9TimerOn = false;
   resumeMainTick(g);
-  g.s.fame += 3;
+  countUp(g.s.fame, 3);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ bool form9TimerOn(const Game& g) {
 
 void form9Timer(Game& g) {
   if (!g.ui.form9TimerOn) return;
-  g.s.featureWindowTicks += 1;
+  countUp(g.s.featureWindowTicks);
   // At or past the end: a count saved above it must still close the window.
   if (g.s.featureWindowTicks >= kFeatureWindowCloseTicks) {
     g.s.featureWindowTicks = 0;
@@ -140,9 +140,9 @@ void form9Timer(Game& g) {
 void form9CloseButton(Game& g) {
   GameState& s = g.s;
   resumeMainTick(g);
-  s.fame += 2;
-  s.popularity += 2;
-  if (s.magazineFeature == 5) s.popularity -= 8;
+  countUp(s.fame, 2);
+  countUp(s.popularity, 2);
+  if (s.magazineFeature == 5) countUp(s.popularity, -8);
   closeWindow(g, Window::Form9);
 }
 

@@ -6,11 +6,11 @@ namespace hibari {
 
 void closeWeek(Game& g) {
   GameState& s = g.s;
-  s.week += 1;
+  countUp(s.week);
   s.tickCount = 0;
   s.weekProfit = 0;
-  s.floors[1].dirt += 1;
-  if (s.floors[2].owned == 1 || s.floors[2].rented == 1) s.floors[2].dirt += 1;
+  countUp(s.floors[1].dirt);
+  if (s.floors[2].owned == 1 || s.floors[2].rented == 1) countUp(s.floors[2].dirt);
   weeklyCondition(g, 1);
   weeklyCondition(g, 2);
 }
@@ -18,7 +18,7 @@ void closeWeek(Game& g) {
 void closeMonth(Game& g) {
   GameState& s = g.s;
   s.weekProfit = 0;
-  s.month += 1;
+  countUp(s.month);
   s.week = 1;
 
   for (int i = 12; i >= 2; --i) s.profitHistory[i] = s.profitHistory[i - 1];
@@ -61,11 +61,11 @@ void closeMonth(Game& g) {
 
 void closeYear(Game& g) {
   GameState& s = g.s;
-  s.year += 1;
+  countUp(s.year);
   s.month = 1;
   s.yearProfit = 0;
-  s.fame += 1;
-  s.popularity += 1;
+  countUp(s.fame);
+  countUp(s.popularity);
   s.featureDirtyShown = 0;
 }
 

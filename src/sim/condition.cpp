@@ -9,16 +9,16 @@ namespace hibari {
 void weeklyCondition(Game& g, int f) {
   FloorState& fl = g.s.floors[f];
   if (fl.tooDirty == 1) {
-    g.s.popularity -= 3;
-    fl.dirtyWeeks += 1;
+    countUp(g.s.popularity, -3);
+    countUp(fl.dirtyWeeks);
     fl.cleanWeeks = 0;
   } else if (fl.dirt >= 5) {
     fl.tooDirty = 1;
-    g.s.popularity -= 8;
+    countUp(g.s.popularity, -8);
     fl.cleanWeeks = 0;
   } else {
     fl.tooDirty = 0;
-    fl.cleanWeeks += 1;
+    countUp(fl.cleanWeeks);
   }
 }
 
@@ -42,7 +42,7 @@ void partTimerBuysShelf(Game& g, int f) {
     addShelfToFloor(s, f);
     spend(s, kShelfPrice);
     fl.monthShelves += kShelfPrice;
-    s.fame += 1;
+    countUp(s.fame);
   }
 }
 

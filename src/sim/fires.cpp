@@ -17,7 +17,7 @@ void outbreak(Game& g, int f) {
 
 void burn(FloorState& fl) {
   if (fl.fireStage == 0) return;
-  fl.fireTicks += 1;
+  countUp(fl.fireTicks);
   if (fl.fireTicks >= kTicksPerFireStage) {
     fl.fireStage += 1;
     fl.fireTicks = 0;
@@ -25,7 +25,9 @@ void burn(FloorState& fl) {
 }
 
 void burntOut(Game& g, int f) {
-  if (g.s.floors[f].fireStage != kFinalFireStage[f]) return;
+  // At or past the end: a loaded game may hold the final stage with a full
+  // stage's ticks, which steps past it before this test runs.
+  if (g.s.floors[f].fireStage < kFinalFireStage[f]) return;
   endFire(g, f, 0, kFireInsurancePayout, "保険に入っていたので５０万円入りました");
 }
 
@@ -39,8 +41,8 @@ void endFire(Game& g, int f, int shelvesLeft, Money payout, const char* payoutMe
   fl.onFire = 0;
   fl.fireStage = 0;
   fl.fireTicks = 0;
-  s.fame += 2;
-  s.popularity -= 4;
+  countUp(s.fame, 2);
+  countUp(s.popularity, -4);
   // Each floor clears its own record's flag; only floor 1's is read by the
   // magazine trigger.
   fl.fireFeatureShown = 0;

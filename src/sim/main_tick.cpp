@@ -21,7 +21,7 @@ void mainTick(Game& g) {
   GameState& s = g.s;
 
   if (s.floors[1].shelfCount <= 0) s.floors[1].shelfCount = 0;
-  s.tickCount += 1;
+  countUp(s.tickCount);
   if (s.tickCount >= kTicksPerWeek) closeWeek(g);
   if (s.week >= 5) closeMonth(g);
   if (s.month == 13) closeYear(g);

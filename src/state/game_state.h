@@ -172,4 +172,23 @@ struct GameState {
 void spend(GameState& s, Money amount);
 void earn(GameState& s, Money amount);
 
+// Bound of every whole-number field: the loader accepts nothing beyond it, and
+// the counters stop at it, so whatever the game writes it can load again, from
+// any loaded state and after any number of ticks.
+inline constexpr int kMaxWholeNumber = 1000000000;
+
+// Adds `by` to a counter or position, staying within ±kMaxWholeNumber.
+constexpr int addCapped(int v, long long by) {
+  const long long sum = static_cast<long long>(v) + by;
+  return static_cast<int>(sum > kMaxWholeNumber    ? kMaxWholeNumber
+                          : sum < -kMaxWholeNumber ? -kMaxWholeNumber
+                                                   : sum);
+}
+inline void countUp(int& v, long long by = 1) {
+  v = addCapped(v, by);
+}
+inline void countUp(Opt<int>& v, long long by = 1) {
+  v = addCapped(v.get(), by);
+}
+
 }  // namespace hibari

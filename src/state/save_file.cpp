@@ -517,7 +517,9 @@ bool inRange(int v, int lo, int hi) {
 
 bool routeAllowed(int k, int route) {
   if (route == 0) return true;  // the slot has had no visit yet
-  if (k <= 6) return route == 1 || inRange(route, 3, 21) || route == 23;
+  // Route 23 is slot 4's seller walk; no other slot has it and would walk on
+  // it forever.
+  if (k <= 6) return route == 1 || inRange(route, 3, 21) || (k == 4 && route == 23);
   if (k == 7) return route == 1;
   if (k == 8) return inRange(route, 1, 3);
   return inRange(route, 1, 48);
@@ -544,6 +546,7 @@ bool withinLoaderRanges(const GameState& s, std::string* error) {
     return false;
   };
   if (!inRange(s.currentFloor, 1, 2)) return bad("currentFloor");
+  if (!inRange(s.walkStep, -kMaxSavedStep, kMaxSavedStep)) return bad("walkStep");
   // A click sets it to a slot; before the first click it is unset.
   if (s.selectedCustomer.isSet() && !inRange(s.selectedCustomer, 1, kSlotCount))
     return bad("selectedCustomer");
@@ -565,6 +568,9 @@ bool withinLoaderRanges(const GameState& s, std::string* error) {
     if (!inRange(c.direction, 0, 4)) return bad(name + "direction");
     if (!inRange(c.walkFrame, 0, 7)) return bad(name + "walkFrame");
     if (!routeAllowed(k, c.route)) return bad(name + "route");
+    // Only slots 7 to 9 carry a step size in the file.
+    if (k >= 7 && k <= 9 && !inRange(c.stepSize, -kMaxSavedStep, kMaxSavedStep))
+      return bad(name + "stepSize");
   }
   return true;
 }

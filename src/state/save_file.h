@@ -24,7 +24,11 @@
 //   - customers[k].regularIndex 0..6; customers[k].direction 0..4;
 //     customers[k].walkFrame 0..7;
 //   - customers[k].route within the slot's table, or 0 (never used): slots 1-6
-//     1, 3..21, 23; slot 7 1; slot 8 1..3; slots 9-13 1..48.
+//     1, 3..21, and 23 in slot 4 only; slot 7 1; slot 8 1..3; slots 9-13 1..48;
+//   - walkStep and customers[7..9].stepSize within ±kMaxSavedStep.
+// Counters and positions stop at ±kMaxSavedWholeNumber (countUp), so every
+// file the game writes loads again, from any state accepted here, after any
+// number of ticks.
 // Spare items may hold any finite number. A file that breaks any of these is
 // treated like an unreadable one.
 
@@ -44,8 +48,12 @@ inline constexpr int kSaveFileItems = 737;
 inline constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
 
 // Bound of the whole-number fields a file may hold: far above anything a game
-// reaches, far enough below int's limit that no counter can overflow.
-inline constexpr double kMaxSavedWholeNumber = 1000000000;
+// reaches, far enough below int's limit that no counter can overflow; the
+// counters stop at it (countUp).
+inline constexpr double kMaxSavedWholeNumber = kMaxWholeNumber;
+// Step sizes a file may hold: the game writes 1 and 4; this leaves a margin
+// whose longest visit stays far from any position's bound.
+inline constexpr int kMaxSavedStep = 1000;
 
 // Each check item is funds minus its own offset.
 inline constexpr double kCheckOffset1 = 7351962;

@@ -25,8 +25,8 @@ void closeIfOpen(Game& g, std::initializer_list<Window> windows) {
 void shopClosingSequence(Game& g) {
   GameState& s = g.s;
   s.bankrupt = 1;
-  s.bankruptBannerFrame += 1;
-  s.bankruptBannerY += bannerMove(s.bankruptBannerFrame);
+  countUp(s.bankruptBannerFrame);
+  countUp(s.bankruptBannerY, bannerMove(s.bankruptBannerFrame));
   g.ui.gameOver = true;
   setMainTickOn(g, false);
   disableGameMenus(g);

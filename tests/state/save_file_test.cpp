@@ -86,7 +86,7 @@ void makeBusy(GameState& s) {
     c.direction = k % 5;
     c.started = 1;
     c.draw = k % 6;
-    c.route = k <= 6 ? 23 : k == 7 ? 1 : k == 8 ? 3 : 48;
+    c.route = k == 4 ? 23 : k <= 6 ? 21 : k == 7 ? 1 : k == 8 ? 3 : 48;  // the last of each table
     c.frameX = 96;
     c.frameY = 64;
     c.maskX = 112;
@@ -476,8 +476,90 @@ TEST_F(BadFileTest, ItemsOfTheWrongKindOrOutOfRange) {
       {2, 16, "7", "clean level 7"},
       {2, 8, "4", "milestone stage 4"},
       {2, 12, "7", "magazine feature 7"},
+      {5, 1, "1001", "walkStep past the step bound"},
+      {5, 1, "-1001", "walkStep below the step bound"},
+      {5, 1, "1000000000", "walkStep at the whole-number bound"},
+      {22, 25, "1001", "cleaner 7 stepSize past the step bound"},
+      {23, 26, "-1000000000", "cleaner 8 stepSize at the whole-number bound"},
+      {24, 26, "1001", "slot 9 stepSize past the step bound"},
+      {16, 9, "23", "slot 1 route 23"},
+      {17, 9, "23", "slot 2 route 23"},
+      {18, 9, "23", "slot 3 route 23"},
+      {20, 9, "23", "slot 5 route 23"},
+      {21, 9, "23", "slot 6 route 23"},
   };
   for (const Case& c : cases) expectRejected(withItem(good, c.line, c.item, c.value), c.what);
+}
+
+// The edges of the step and route ranges still load.
+TEST_F(BadFileTest, StepsWithinTheirBoundAndSlot4sSellerWalkLoad) {
+  makeBusy(s);
+  const std::string good = bytesOf(g);
+  struct Case {
+    int line, item;
+    const char* value;
+  } cases[] = {{5, 1, "1000"},   {5, 1, "-1000"},   {22, 25, "1"},
+               {23, 26, "1000"}, {24, 26, "-1000"}, {19, 9, "23"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " at line " + std::to_string(c.line));
+    std::string why;
+    decodeSave(withItem(good, c.line, c.item, c.value), s, &why);
+    EXPECT_EQ(loadGameFromBytes(g, withItem(good, c.line, c.item, c.value)), LoadResult::Loaded)
+        << why;
+  }
+}
+
+// Every file the game writes loads again, from any state the loader accepts:
+// counters and positions at the bound stop there, and the largest steps walk
+// no one past it.
+TEST_F(GameTest, CountersAndPositionsAtTheBoundStayLoadable) {
+  makeBusy(s);
+  std::string bytes = bytesOf(g);
+  const std::string b = "1000000000";
+  struct Item {
+    int line, item;
+    std::string value;
+  };
+  std::vector<Item> items = {
+      {2, 5, b},  {2, 14, b},   {3, 14, b},     {2, 22, b},     {3, 22, b}, {11, 1, b},
+      {11, 2, b}, {11, 3, "4"}, {11, 4, "399"}, {5, 1, "1000"}, {2, 6, b},  {6, 5, "-" + b},
+  };
+  for (int k = 1; k <= kSlotCount; ++k) {
+    items.push_back({15 + k, 1, "1"});  // active, mid-visit
+    items.push_back({15 + k, 2, k % 2 ? b : "-" + b});
+    items.push_back({15 + k, 3, k % 2 ? "-" + b : b});
+    items.push_back({15 + k, 6, std::to_string(1 + k % 4)});
+    items.push_back({7, k, b});
+  }
+  for (int line : {22, 24}) items.push_back({line, line == 22 ? 25 : 26, "1000"});
+  for (int j = 1; j <= 77; ++j) items.push_back({28 + j, 2, b});
+  for (const Item& i : items) bytes = withItem(bytes, i.line, i.item, i.value);
+  ASSERT_EQ(loadGameFromBytes(g, bytes), LoadResult::Loaded);
+
+  for (int tick = 0; tick < 2000; ++tick) {
+    mainTick(g);
+    const auto written = encodeSave(s, currentSaveFlags(g));
+    ASSERT_TRUE(written.has_value());
+    std::string why;
+    const auto again = decodeSave(*written, s, &why);
+    ASSERT_TRUE(again.has_value()) << "tick " << tick << ": " << why;
+  }
+  EXPECT_EQ(s.month, 1000000000);
+  EXPECT_EQ(s.visitorCount, 1000000000);
+}
+
+TEST(CountUp, StopsAtTheWholeNumberBoundEitherWay) {
+  struct Case {
+    int from;
+    long long by;
+    int to;
+  } cases[] = {{0, 1, 1},
+               {kMaxWholeNumber - 1, 1, kMaxWholeNumber},
+               {kMaxWholeNumber, 1, kMaxWholeNumber},
+               {kMaxWholeNumber, 2000, kMaxWholeNumber},
+               {-kMaxWholeNumber, -8, -kMaxWholeNumber},
+               {kMaxWholeNumber, -3, kMaxWholeNumber - 3}};
+  for (const Case& c : cases) EXPECT_EQ(addCapped(c.from, c.by), c.to) << c.from << " + " << c.by;
 }
 
 TEST_F(BadFileTest, SpareItemsTakeAnyFiniteNumber) {
