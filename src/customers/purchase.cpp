@@ -60,6 +60,7 @@ std::string PurchaseDialog::mine() const {
 
 void purchaseLoad(Game& g, PurchaseDialog& d) {
   setMainTickOn(g, false);
+  g.ui.purchase = &d;
   const GameState& s = g.s;
   d.teika = formatNumber(s.offerListPrice);
   d.offer = s.offerMarketPrice;
@@ -69,6 +70,7 @@ void purchaseLoad(Game& g, PurchaseDialog& d) {
 }
 
 void purchaseUnload(Game& g) {
+  g.ui.purchase = nullptr;
   resumeMainTick(g);
 }
 

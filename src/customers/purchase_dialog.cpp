@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include "customers/purchase.h"
 #include "shell/dialog_kit.h"
@@ -76,13 +75,8 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
     return false;
   });
 
-  QTimer repeat;
-  repeat.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&repeat, &QTimer::timeout, &dialog, [&g, &d, mine] {
-    purchaseRepeatTick(g, d);
-    mine->setText(text(d.mine()));
-  });
-  repeat.start(1);
+  // The dialog's repeat timer moves the offer; the label follows.
+  dialog.onRefresh([&d, mine] { mine->setText(text(d.mine())); });
 
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
     purchaseDecide(g, d);
@@ -95,7 +89,6 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
   decide->setFocus();
 
   dialog.run();
-  repeat.stop();
   purchaseUnload(g);
 }
 

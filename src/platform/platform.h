@@ -99,6 +99,15 @@ class Platform {
   virtual void setMenuChecked(Menu m, bool checked) = 0;
   // The frame's background picture (title picture or wallpaper).
   virtual void setBackgroundPicture(bool shown) = 0;
+  // A window shows what the state says now: its labels, or for the store
+  // view its milestone panels and closing banner. Called by the timers that
+  // refresh windows.
+  virtual void refreshWindow(Window) {}
+  // The store view's frame routine has reached its drawing step.
+  virtual void drawStoreView() {}
+  // A timer's switch changed in a window's load or unload (a dialog's own
+  // timer came on or went off): a clock re-reads the timer table.
+  virtual void timersChanged() {}
   // Ends the program at once, without saving and without a question.
   virtual void exitProgram() = 0;
 };

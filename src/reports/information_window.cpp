@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "reports/information.h"
+#include "shell/qt_platform.h"
 #include "shell/twips_qt.h"
 #include "state/game.h"
 
@@ -53,20 +54,18 @@ InformationWindow::InformationWindow(Game& game, QWidget* parent) : QWidget(pare
   for (const ValueLabel& v : kValues)
     placeLabel(this, v.name, QString(), v.left, v.top, v.width, 255,
                Qt::AlignRight | Qt::AlignVCenter);
-  connect(&timer_, &QTimer::timeout, this, &InformationWindow::refresh);
-  timer_.start(30);
-  refresh();
+  if (QtPlatform* p = QtPlatform::of(game_.platform))
+    p->onRefresh(Window::Form2, this, [this] { showValues(); });
+  showValues();
 }
 
-void InformationWindow::refresh() {
-  refreshInfo(game_);
+void InformationWindow::showValues() {
   const InfoLabels values = infoLabels(game_.s);
   const std::string* texts[] = {&values.SHIKIN,  &values.NEN,      &values.GATU,    &values.HI,
                                 &values.KONSYUU, &values.KITAHITO, &values.KONGETU, &values.PERSENT,
                                 &values.KOTOSHI, &values.NINKI};
   for (size_t i = 0; i < std::size(kValues); ++i)
-    if (auto* label = findChild<QLabel*>(kValues[i].name))
-      label->setText(QString::fromStdString(*texts[i]));
+    setLabelText(findChild<QLabel*>(kValues[i].name), QString::fromStdString(*texts[i]));
 }
 
 bool InformationWindow::eventFilter(QObject* watched, QEvent* event) {

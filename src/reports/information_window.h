@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 namespace hibari {
@@ -18,10 +17,10 @@ class InformationWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void refresh();
+  // Writes the value labels from the state (the refresh timer's last step).
+  void showValues();
 
   Game& game_;
-  QTimer timer_;
 };
 
 }  // namespace hibari

@@ -4,11 +4,11 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
 
 #include "reports/magazine.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
+#include "shell/wrapped_label.h"
 
 namespace hibari {
 
@@ -17,7 +17,6 @@ using namespace dlg;
 namespace {
 
 constexpr QSize kPageSize(153, 117);  // pixels, the block copied from the strip
-constexpr int kFeatureTimerMs = 100;
 
 // The feature's page: a block of the strip of pages; nothing for an unknown
 // feature or a missing strip.
@@ -66,22 +65,14 @@ void runMagazineFeatureDialog(Game& g, QWidget* frame) {
     dialog.followGame();
   });
 
-  // Closes the window by itself once its count runs out.
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, &dialog, [&] {
-    form9Timer(g);
-    dialog.followGame();
-  });
-  timer.start(kFeatureTimerMs);
-
   dialog.run();
 }
 
 void runArticleDialog(Game& g, QWidget* frame) {
   GameDialog dialog(g, Window::Form10, frame, "Form10", QStringLiteral("読む"), 2880, 1725, false);
-  QLabel* article =
-      label(&dialog, "Label1", text(featureArticle(g.s.magazineFeature)), 120, 120, 2655, 1455);
-  article->setWordWrap(true);
+  auto* article = new WrappedLabel(text(featureArticle(g.s.magazineFeature)), &dialog);
+  article->setObjectName("Label1");
+  article->setGeometry(px(120), px(120), px(2655), px(1455));
 
   // Any click or key closes the reader.
   auto closer = [&](QEvent* e) {

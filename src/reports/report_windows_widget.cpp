@@ -5,6 +5,7 @@
 
 #include "reports/detail_sheet.h"
 #include "reports/profit_graph.h"
+#include "shell/qt_platform.h"
 #include "shell/twips_qt.h"
 #include "state/format.h"
 #include "state/game.h"
@@ -71,16 +72,15 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
       unit->setGeometry(kNameW + c * (kCellW + 16) + kCellW, y, 16, kRowHeight);
     }
   }
-  connect(&timer_, &QTimer::timeout, this, &DetailSheetWindow::refresh);
-  timer_.start(100);
+  if (QtPlatform* p = QtPlatform::of(game_.platform))
+    p->onRefresh(Window::Form14, this, [this] { refresh(); });
   refresh();
 }
 
 void DetailSheetWindow::refresh() {
   const DetailSheet sheet = refreshDetailSheet(game_.s);
   auto set = [this](const char* name, Money v) {
-    if (*name)
-      if (auto* l = findChild<QLabel*>(name)) l->setText(yen(v));
+    if (*name) setLabelText(findChild<QLabel*>(name), yen(v));
   };
   for (int r = 0; r < kSheetRows; ++r) {
     set(kRowNames[r].income, sheet.rows[r].income);
@@ -94,11 +94,12 @@ void DetailSheetWindow::refresh() {
 
 ProfitGraphWindow::ProfitGraphWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   setMinimumSize(173, 104);
-  connect(&timer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-  timer_.start(50);
+  if (QtPlatform* p = QtPlatform::of(game_.platform))
+    p->onRefresh(Window::Form7, this, [this] { redraw(); });
+  redraw();
 }
 
-void ProfitGraphWindow::paintEvent(QPaintEvent*) {
+void ProfitGraphWindow::redraw() {
   const ProfitGraph graph = redrawProfitGraph(game_.s);
   QImage plot(173, 104, QImage::Format_RGB32);
   plot.fill(Qt::white);
@@ -123,8 +124,15 @@ void ProfitGraphWindow::paintEvent(QPaintEvent*) {
   p.setPen(Qt::blue);
   for (const GraphSegment& s : graph.segments) p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
   p.end();
+  if (plot != plot_) {
+    plot_ = plot;
+    update();
+  }
+}
+
+void ProfitGraphWindow::paintEvent(QPaintEvent*) {
   QPainter w(this);
-  w.drawImage(0, 0, plot);
+  w.drawImage(0, 0, plot_);
 }
 
 }  // namespace hibari

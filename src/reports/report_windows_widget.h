@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTimer>
+#include <QImage>
 #include <QWidget>
 
 namespace hibari {
@@ -16,7 +16,6 @@ class DetailSheetWindow : public QWidget {
  private:
   void refresh();
   Game& game_;
-  QTimer timer_;
 };
 
 // Form7: the profit line of the last twelve months and the running one, every 50 ms.
@@ -29,8 +28,10 @@ class ProfitGraphWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Draws the plot again; the window repaints only when it changed.
+  void redraw();
   Game& game_;
-  QTimer timer_;
+  QImage plot_;
 };
 
 }  // namespace hibari

@@ -4,15 +4,12 @@
 #include <QEvent>
 #include <QPixmap>
 
+#include "shell/qt_platform.h"
 #include "state/game.h"
 
 namespace hibari::dlg {
 
 namespace {
-
-// The game's windows check their mark this often; a frame of the store view
-// is 15 ms, so a window closed by the game-over sequence goes with that frame.
-constexpr int kWatchMs = 15;
 
 class EventHook : public QObject {
  public:
@@ -49,8 +46,13 @@ GameDialog::GameDialog(Game& g, Window w, QWidget* frame, const char* name, cons
   setWindowFlags(flags);
   setFixedSize(px(widthTwips), px(heightTwips));
   setFont(gothicP());
-  watch_.setInterval(kWatchMs);
-  connect(&watch_, &QTimer::timeout, this, [this] { followGame(); });
+  // The game closes its windows through the platform, which tells the
+  // window at once; its timer's refreshes come the same way.
+  if (QtPlatform* p = QtPlatform::of(g.platform))
+    p->onRefresh(w, this, [this] {
+      if (refresh_) refresh_();
+      followGame();
+    });
 }
 
 void GameDialog::followGame() {
@@ -62,9 +64,9 @@ void GameDialog::run() {
     const QRect r = f->frameGeometry();
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
   }
-  watch_.start();
+  // Its load may have started the window's own timer.
+  game_.platform.timersChanged();
   exec();
-  watch_.stop();
 }
 
 void GameDialog::reject() {

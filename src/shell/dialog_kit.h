@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -47,6 +46,9 @@ class GameDialog : public QDialog {
 
   // Ends exec() once the game no longer counts this window as open.
   void followGame();
+  // What the window shows again when its timer refreshes it; afterwards it
+  // follows the game's mark.
+  void onRefresh(std::function<void()> f) { refresh_ = std::move(f); }
   // Centres over the frame window and runs modally until closed.
   void run();
   // Escape, the close box and a cancelling button; ignored without a close box.
@@ -59,7 +61,7 @@ class GameDialog : public QDialog {
   Window window_;
   QWidget* frame_;
   bool closeBox_;
-  QTimer watch_;
+  std::function<void()> refresh_;
 };
 
 // The parent for a new modal window: the innermost one open, else the frame.

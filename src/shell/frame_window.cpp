@@ -13,8 +13,10 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "shell/data_files.h"
 #include "shell/how_to_play_window.h"
 #include "shell/menu_commands.h"
+#include "shell/qt_platform.h"
 #include "sim/main_tick.h"
 #include "state/game.h"
 #include "state/save_file.h"
@@ -28,20 +30,39 @@ constexpr int twips(int t) {
   return t / 15;
 }  // 15 twips to a pixel
 
+enum class Border {
+  Main,   // the store view: a fixed outer size, minimise and close
+  Fixed,  // fixed single border: minimise and close
+  Tool,   // tool window: close only
+};
+
+// Sizes in twips: the store view's is its outer size; the others' are their
+// client areas, which their controls fill to the edge. The information window
+// takes the store view's outer width and sits under it; the palette sits to
+// its right.
 struct ChildPlace {
   Window window;
   const char* name;
   const char* caption;
-  int left, top, width, height;  // twips
+  Border border;
+  int width, height;
 };
 
 constexpr ChildPlace kChildren[] = {
-    {Window::Form1, "Form1", "メイン", 0, 0, 5000, 3600},
-    {Window::Form2, "Form2", "情報", 0, 3600, 5000, 1065},
-    {Window::Form8, "Form8", "ツール", 5000, 0, 1560, 2295},
-    {Window::Form7, "Form7", "売り上げグラフ", 0, 0, 2700, 1680},
-    {Window::Form14, "Form14", "毎月の売り上げ", 0, 0, 5340, 3435},
+    {Window::Form1, "Form1", "メイン", Border::Main, 5000, 3600},
+    {Window::Form2, "Form2", "情報", Border::Fixed, 5000, 1065},
+    {Window::Form8, "Form8", "ツール", Border::Tool, 1560, 2295},
+    {Window::Form7, "Form7", "売り上げグラフ", Border::Fixed, 2700, 1680},
+    {Window::Form14, "Form14", "毎月の売り上げ", Border::Fixed, 5340, 3435},
 };
+
+Qt::WindowFlags flagsFor(Border border) {
+  Qt::WindowFlags f =
+      Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  // Child windows cannot take the small caption of a tool window.
+  if (border == Border::Tool) return f;
+  return f | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+}
 
 }  // namespace
 
@@ -77,8 +98,9 @@ FrameWindow::~FrameWindow() {
   delete howToPlay_;
 }
 
-void FrameWindow::attach(Game& game) {
+void FrameWindow::attach(Game& game, QtPlatform* platform) {
   game_ = &game;
+  platform_ = platform;
 }
 
 QAction* FrameWindow::addItem(QMenu* menu, const char* name, const QString& caption, Menu id) {
@@ -191,13 +213,12 @@ QWidget* FrameWindow::createChild(Window w) {
     if (c.window != w) continue;
     QWidget* content = childFactory ? childFactory(w) : nullptr;
     if (!content) content = new QLabel;
-    auto* sub = area_->addSubWindow(content);
+    auto* sub = area_->addSubWindow(content, flagsFor(c.border));
     sub->setObjectName(c.name);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(QString::fromUtf8(c.caption));
-    // The sizes are outer sizes; a window whose content needs more grows to fit it.
-    sub->setGeometry(twips(c.left), twips(c.top), twips(c.width), twips(c.height));
-    sub->resize(sub->size().expandedTo(sub->minimumSizeHint()));
+    sub->setOption(QMdiSubWindow::RubberBandResize, false);
+    placeChild(sub, content, c.window, c.width, c.height);
     children_[static_cast<int>(w)] = sub;
     connect(sub, &QObject::destroyed, this, [this, w] {
       children_[static_cast<int>(w)] = nullptr;
@@ -206,6 +227,31 @@ QWidget* FrameWindow::createChild(Window w) {
     return sub;
   }
   return nullptr;
+}
+
+void FrameWindow::placeChild(QMdiSubWindow* sub, QWidget* content, Window w, int width,
+                             int height) {
+  // The decorations around a child's client area, as this style draws them.
+  const QSize frame = sub->sizeHint() - content->sizeHint().expandedTo(content->minimumSize());
+  auto outerOf = [this](Window other) {
+    QMdiSubWindow* s = children_[static_cast<int>(other)];
+    return s ? s->size() : QSize(twips(5000), twips(3600));
+  };
+  QSize outer(twips(width), twips(height));
+  if (w != Window::Form1) outer += frame;
+  if (w == Window::Form2) outer.setWidth(outerOf(Window::Form1).width());
+  sub->setFixedSize(outer);
+  content->setMinimumSize(0, 0);
+  QPoint at(0, 0);
+  if (w == Window::Form2) at = {0, outerOf(Window::Form1).height()};
+  if (w == Window::Form8) at = {outerOf(Window::Form1).width(), 0};
+  if (w == Window::Form14) {
+    // Centred in the frame's client area.
+    const QSize client = area_->viewport()->size();
+    at = {std::max(0, (client.width() - outer.width()) / 2),
+          std::max(0, (client.height() - outer.height()) / 2)};
+  }
+  sub->move(at);
 }
 
 void FrameWindow::showChild(Window w) {
@@ -238,7 +284,10 @@ void FrameWindow::saveCommand() {
   dialog.setNameFilters({"すべてのﾌｧｲﾙ (*.*)", "ヒバリ堂2ファイル (*.hr2)"});
   dialog.selectNameFilter("ヒバリ堂2ファイル (*.hr2)");
   dialog.setDefaultSuffix("hr2");
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  {
+    TickHold hold(platform_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  }
   saveGame(*game_, dialog.selectedFiles().front().toStdString());
 }
 
@@ -249,14 +298,18 @@ void FrameWindow::loadCommand() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilters({"すべてのﾌｧｲﾙ (*.*)", "ヒバリ堂ファイル (*.hr2)"});
   dialog.selectNameFilter("ヒバリ堂ファイル (*.hr2)");
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  if (loadGame(*game_, dialog.selectedFiles().front().toStdString()) == LoadResult::CheckFailed)
-    QApplication::exit(0);
+  {
+    TickHold hold(platform_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  }
+  // A file that cannot be played is refused by the loader with its message;
+  // the game goes on as it was.
+  loadGame(*game_, dialog.selectedFiles().front().toStdString());
 }
 
 void FrameWindow::setBackgroundShown(bool shown) {
   QImage picture;
-  if (shown) picture.load(QDir(QCoreApplication::applicationDirPath()).filePath("Title1.rle"));
+  if (shown) picture.load(dataFilePath(QStringLiteral("Title1.rle")));
   area_->setPicture(picture);
 }
 

@@ -15,6 +15,7 @@ class QMdiSubWindow;
 namespace hibari {
 
 struct Game;
+class QtPlatform;
 
 // The frame's client area: draws the background picture once at the top-left,
 // unscaled, beneath the child windows.
@@ -37,7 +38,7 @@ class FrameWindow : public QMainWindow {
  public:
   FrameWindow();
   ~FrameWindow() override;
-  void attach(Game& game);
+  void attach(Game& game, QtPlatform* platform = nullptr);
 
   QAction* action(Menu m) const { return actions_[static_cast<int>(m)]; }
   void showChild(Window w);
@@ -57,8 +58,10 @@ class FrameWindow : public QMainWindow {
   void saveCommand();
   void loadCommand();
   QWidget* createChild(Window w);
+  void placeChild(QMdiSubWindow* sub, QWidget* content, Window w, int width, int height);
 
   Game* game_ = nullptr;
+  QtPlatform* platform_ = nullptr;
   FrameArea* area_;
   std::array<QAction*, static_cast<int>(Menu::Count)> actions_{};
   std::array<QMdiSubWindow*, static_cast<int>(Window::Count)> children_{};

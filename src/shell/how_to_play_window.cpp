@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QScrollBar>
 
+#include "shell/wrapped_label.h"
+
 namespace hibari {
 
 namespace {
@@ -100,40 +102,6 @@ QFont gothic(const char* family, double points, bool bold = false) {
   return f;
 }
 
-// Text that wraps at any character, as the window's labels do: a run of
-// blanks that reaches the edge ends the line, so the text after it starts on
-// the next one.
-class WrappedText : public QWidget {
- public:
-  WrappedText(const char* text, QWidget* parent) : QWidget(parent), text_(QString::fromUtf8(text)) {
-    setFont(gothic("ＭＳ Ｐゴシック", 9));
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QFontMetrics fm(font());
-    int x = 0, y = fm.ascent();
-    for (int i = 0; i < text_.size(); ++i) {
-      const QChar c = text_[i];
-      const int w = fm.horizontalAdvance(c);
-      if (x + w > width()) {
-        x = 0;
-        y += fm.height();
-        if (c == ' ') {
-          while (i + 1 < text_.size() && text_[i + 1] == ' ') ++i;
-          continue;
-        }
-      }
-      p.drawText(x, y, QString(c));
-      x += w;
-    }
-  }
-
- private:
-  QString text_;
-};
-
 QLabel* heading(const char* text, int x, int y, QWidget* parent) {
   auto* l = new QLabel(QString::fromUtf8(text), parent);
   l->setFont(gothic("ＭＳ Ｐゴシック", 12, true));
@@ -143,7 +111,8 @@ QLabel* heading(const char* text, int x, int y, QWidget* parent) {
 }
 
 void wrapped(const char* text, int x, int y, int w, int h, QWidget* parent) {
-  auto* t = new WrappedText(text, parent);
+  auto* t = new WrappedLabel(QString::fromUtf8(text), parent);
+  t->setFont(gothic("ＭＳ Ｐゴシック", 9));
   t->setGeometry(x, y, w, h);
 }
 

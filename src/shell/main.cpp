@@ -1,58 +1,46 @@
 // hibari2: the game.
 
 #include <QApplication>
-#include <QFont>
+#include <cstdio>
+#include <cstdlib>
 
-#include "platform/platform.h"
-#include "reports/information_window.h"
-#include "reports/report_windows_widget.h"
-#include "shell/dialogs.h"
-#include "shell/frame_window.h"
-#include "shell/qt_platform.h"
-#include "shell/tool_palette_window.h"
-#include "sim/main_tick.h"
-#include "state/game.h"
-#include "state/startup.h"
-#include "view/store_view_widget.h"
+#include "shell/game_app.h"
+#include "shell/game_options.h"
+#include "shell/recording.h"
 
 int main(int argc, char** argv) {
+  hibari::OptionError error;
+  const auto options =
+      hibari::parseGameOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "hibari2: %s\n", error.message.c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(hibari::gameUsage().c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("%s\n", hibari::gameVersion().c_str());
+    return 0;
+  }
+  // Pixel art is enlarged by whole pixels only.
+  const std::string scale =
+      hibari::wholeScaleFactor(options->scale, std::getenv("QT_SCALE_FACTOR"));
+  if (!scale.empty()) setenv("QT_SCALE_FACTOR", scale.c_str(), 1);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+
   QApplication app(argc, argv);
-  Q_INIT_RESOURCE(assets);  // the pictures live in a static library
-  // The game's texts are set in these two Japanese faces; IPA's fonts serve them.
-  for (const char* name : {"ＭＳ ゴシック", "MS Gothic"})
-    QFont::insertSubstitution(QString::fromUtf8(name), "IPAGothic");
-  for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic"})
-    QFont::insertSubstitution(QString::fromUtf8(name), "IPAPGothic");
-
-  hibari::FrameWindow frame;
-  hibari::QtPlatform platform(frame);
-  hibari::Game game(platform);
-  frame.attach(game);
-  hibari::installDialogs(platform, game, &frame);
-  frame.childFactory = [&game](hibari::Window w) -> QWidget* {
-    switch (w) {
-      case hibari::Window::Form1:
-        return new hibari::StoreViewWidget(game);
-      case hibari::Window::Form2:
-        return new hibari::InformationWindow(game);
-      case hibari::Window::Form8:
-        return new hibari::ToolPaletteWindow(game);
-      case hibari::Window::Form7:
-        return new hibari::ProfitGraphWindow(game);
-      case hibari::Window::Form14:
-        return new hibari::DetailSheetWindow(game);
-      default:
-        return nullptr;
+  hibari::setUpApplication(app);
+  hibari::GameApp game;
+  if (!options->journal.empty()) {
+    QString why;
+    if (!hibari::startRecording(game, QString::fromStdString(options->journal), &why)) {
+      std::fprintf(stderr, "hibari2: cannot record to %s: %s\n", options->journal.c_str(),
+                   why.toLocal8Bit().constData());
+      return 2;
     }
-  };
-
-  QObject::connect(&platform.mainTimer, &QTimer::timeout, [&game] {
-    if (game.ui.mainTickRunning()) hibari::mainTick(game);
-  });
-  QObject::connect(&platform.captionTimer, &QTimer::timeout,
-                   [&game] { hibari::captionTick(game); });
-
-  hibari::startUp(game);
-  frame.show();
+  }
+  game.start(options->file);
   return app.exec();
 }

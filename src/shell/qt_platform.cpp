@@ -8,7 +8,9 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "shell/data_files.h"
 #include "shell/frame_window.h"
+#include "shell/game_clock.h"
 
 namespace hibari {
 
@@ -43,12 +45,9 @@ QString title(const Message& m) {
 }  // namespace
 
 QtPlatform::QtPlatform(FrameWindow& frame) : frame_(frame) {
-  mainTimer.setTimerType(Qt::PreciseTimer);
-  captionTimer.setInterval(200);
-  const QString dir = QCoreApplication::applicationDirPath();
   for (auto [sound, file] : {std::pair{Sound::Gold, "gold.wav"}, {Sound::Saiban, "saiban.wav"}}) {
     auto* effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(QDir(dir).filePath(file)));
+    effect->setSource(QUrl::fromLocalFile(dataFilePath(QString::fromLatin1(file))));
     sounds_[sound] = effect;
   }
 }
@@ -68,24 +67,38 @@ bool QtPlatform::ask(const Message& m) {
 }
 
 int QtPlatform::execHoldingTheTick(QDialog& box) {
-  ++boxesOpen_;
-  updateMainTimer();
-  const int result = box.exec();
-  --boxesOpen_;
-  updateMainTimer();
-  return result;
+  TickHold hold(this);
+  return box.exec();
+}
+
+void QtPlatform::holdTick() {
+  if (clock) clock->hold();
+}
+
+void QtPlatform::releaseTick() {
+  if (clock) clock->release();
+}
+
+void QtPlatform::syncClock() {
+  if (clock) clock->sync();
 }
 
 void QtPlatform::showWindow(Window w) {
   frame_.showChild(w);
+  syncClock();
 }
+
 void QtPlatform::closeWindow(Window w) {
   frame_.closeChild(w);
+  // A modal window closed by the game follows the mark at once.
+  if (auto it = refreshers_.find(w); it != refreshers_.end()) call(it->second);
+  syncClock();
 }
 
 void QtPlatform::runModal(Window w) {
   auto it = modalRunners.find(w);
   if (it != modalRunners.end() && it->second) it->second();
+  syncClock();
 }
 
 void QtPlatform::playSound(Sound s) {
@@ -93,34 +106,21 @@ void QtPlatform::playSound(Sound s) {
   if (it != sounds_.end() && it->second->status() != QSoundEffect::Error) it->second->play();
 }
 
-void QtPlatform::updateMainTimer() {
-  if (mainOn_ && mainIntervalMs_ > 0 && boxesOpen_ == 0) {
-    if (mainTimer.interval() != mainIntervalMs_ || !mainTimer.isActive())
-      mainTimer.start(mainIntervalMs_);
-  } else {
-    mainTimer.stop();
-  }
+void QtPlatform::setMainTickOn(bool) {
+  if (clock) clock->restartMainTick();
 }
 
-void QtPlatform::setMainTickOn(bool on) {
-  mainOn_ = on;
-  updateMainTimer();
+void QtPlatform::setMainTickInterval(int) {
+  if (clock) clock->restartMainTick();
 }
 
-void QtPlatform::setMainTickInterval(int ms) {
-  mainIntervalMs_ = ms;
-  updateMainTimer();
-}
-
-void QtPlatform::setCaptionTimerOn(bool on) {
-  if (on)
-    captionTimer.start();
-  else
-    captionTimer.stop();
+void QtPlatform::setCaptionTimerOn(bool) {
+  syncClock();
 }
 
 void QtPlatform::setCaption(const std::string& text) {
-  frame_.setWindowTitle(q(text));
+  const QString caption = q(text);
+  if (frame_.windowTitle() != caption) frame_.setWindowTitle(caption);
 }
 
 void QtPlatform::setMenuEnabled(Menu m, bool enabled) {
@@ -133,6 +133,26 @@ void QtPlatform::setMenuChecked(Menu m, bool checked) {
 
 void QtPlatform::setBackgroundPicture(bool shown) {
   frame_.setBackgroundShown(shown);
+}
+
+void QtPlatform::onRefresh(Window w, QObject* owner, std::function<void()> f) {
+  refreshers_[w] = {owner, std::move(f)};
+}
+
+void QtPlatform::onDrawStoreView(QObject* owner, std::function<void()> f) {
+  drawStoreView_ = {owner, std::move(f)};
+}
+
+void QtPlatform::refreshWindow(Window w) {
+  if (auto it = refreshers_.find(w); it != refreshers_.end()) call(it->second);
+}
+
+void QtPlatform::drawStoreView() {
+  call(drawStoreView_);
+}
+
+void QtPlatform::timersChanged() {
+  syncClock();
 }
 
 void QtPlatform::exitProgram() {

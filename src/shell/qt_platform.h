@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
+#include <QPointer>
 #include <functional>
 #include <map>
 
@@ -13,8 +13,10 @@ class QSoundEffect;
 namespace hibari {
 
 class FrameWindow;
+class GameClock;
 
-// The platform boundary on Qt: message boxes, windows, timers, sounds.
+// The platform boundary on Qt: message boxes, windows, sounds, and the game's
+// clock for the switches of the main tick.
 class QtPlatform : public QObject, public Platform {
   Q_OBJECT
  public:
@@ -34,24 +36,61 @@ class QtPlatform : public QObject, public Platform {
   void setMenuEnabled(Menu m, bool enabled) override;
   void setMenuChecked(Menu m, bool checked) override;
   void setBackgroundPicture(bool shown) override;
+  void refreshWindow(Window w) override;
+  void drawStoreView() override;
+  void timersChanged() override;
   void exitProgram() override;
 
-  QTimer mainTimer;     // the store view's Timer1
-  QTimer captionTimer;  // the frame's Timer1
+  // The clock whose main tick the switches drive; set by the wiring.
+  GameClock* clock = nullptr;
 
   // Runs a modal window: set by the windows' front ends as they are built.
   std::map<Window, std::function<void()>> modalRunners;
 
+  // A window's answer to refreshWindow (for a modal window also to its
+  // closing by the game), kept while `owner` lives.
+  void onRefresh(Window w, QObject* owner, std::function<void()> f);
+  void onDrawStoreView(QObject* owner, std::function<void()> f);
+
+  // The game's clock does not advance while the player answers a message box
+  // or picks a file; the main tick restarts when the last such window closes.
+  void holdTick();
+  void releaseTick();
+
+  // The platform of a game played in the Qt front end, or null.
+  static QtPlatform* of(Platform& p) { return dynamic_cast<QtPlatform*>(&p); }
+
  private:
-  void updateMainTimer();
-  // The game's clock does not advance while a message box waits for the player.
+  struct Hook {
+    QPointer<QObject> owner;
+    std::function<void()> f;
+  };
+  static void call(const Hook& h) {
+    if (h.owner && h.f) h.f();
+  }
   int execHoldingTheTick(QDialog& box);
+  void syncClock();
 
   FrameWindow& frame_;
-  bool mainOn_ = false;
-  int mainIntervalMs_ = 100;
-  int boxesOpen_ = 0;
+  std::map<Window, Hook> refreshers_;
+  Hook drawStoreView_;
   std::map<Sound, QSoundEffect*> sounds_;
+};
+
+// Holds the game's clock for as long as it lives.
+class TickHold {
+ public:
+  explicit TickHold(QtPlatform* p) : p_(p) {
+    if (p_) p_->holdTick();
+  }
+  ~TickHold() {
+    if (p_) p_->releaseTick();
+  }
+  TickHold(const TickHold&) = delete;
+  TickHold& operator=(const TickHold&) = delete;
+
+ private:
+  QtPlatform* p_;
 };
 
 }  // namespace hibari

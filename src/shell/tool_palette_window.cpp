@@ -7,6 +7,7 @@
 
 #include "commands/floors.h"
 #include "shell/menu_commands.h"
+#include "shell/qt_platform.h"
 #include "shell/twips_qt.h"
 #include "state/game.h"
 
@@ -32,6 +33,17 @@ constexpr int kRowTop[] = {1260, 1590, 1920};
 QPixmap look(const char* command, bool pressed) {
   return QPixmap(QStringLiteral(":/assets/palette_%1_%2.png")
                      .arg(QLatin1String(command), pressed ? "pressed" : "released"));
+}
+
+// The dirt labels are narrower than "100" in our face: the digits are set
+// narrower until the text fits, so none is cut off.
+void fitWidth(QLabel* label) {
+  QFont f = label->font();
+  for (int stretch : {100, 87, 75, 62, 50}) {
+    f.setStretch(stretch);
+    if (QFontMetrics(f).horizontalAdvance(label->text()) <= label->contentsRect().width()) break;
+  }
+  if (f != label->font()) label->setFont(f);
 }
 
 }  // namespace
@@ -74,17 +86,21 @@ ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(pare
     image->setGeometry(px(kColumnLeft[b.column]), px(kRowTop[b.row]), px(345), px(330));
     image->installEventFilter(this);
   }
-  connect(&timer_, &QTimer::timeout, this, &ToolPaletteWindow::refresh);
-  timer_.start(50);
+  if (QtPlatform* p = QtPlatform::of(game_.platform))
+    p->onRefresh(Window::Form8, this, [this] { refresh(); });
   refresh();
 }
 
 void ToolPaletteWindow::refresh() {
-  floor_->setText(QString::number(game_.s.currentFloor));
+  setLabelText(floor_, QString::number(game_.s.currentFloor));
   for (int f = 1; f <= 2; ++f) {
     const DirtLabel label = dirtLabel(game_.s.floors[f].dirt);
-    dirt_[f]->setText(QString::number(label.percent));
-    dirt_[f]->setStyleSheet(label.red ? "color: red" : "color: black");
+    setLabelText(dirt_[f], QString::number(label.percent));
+    fitWidth(dirt_[f]);
+    if (label.red != dirtRed_[f] || dirt_[f]->styleSheet().isEmpty()) {
+      dirt_[f]->setStyleSheet(label.red ? "color: red" : "color: black");
+      dirtRed_[f] = label.red;
+    }
   }
 }
 

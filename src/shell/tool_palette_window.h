@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -24,7 +23,7 @@ class ToolPaletteWindow : public QWidget {
   Game& game_;
   QLabel* floor_;
   QLabel* dirt_[3] = {};
-  QTimer timer_;
+  bool dirtRed_[3] = {};
 };
 
 }  // namespace hibari

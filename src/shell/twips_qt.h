@@ -30,4 +30,9 @@ inline QLabel* placeLabel(QWidget* parent, const char* name, const QString& text
   return label;
 }
 
+// Sets a label's text only when it changes: a still window costs nothing.
+inline void setLabelText(QLabel* label, const QString& text) {
+  if (label && label->text() != text) label->setText(text);
+}
+
 }  // namespace hibari

@@ -1,13 +1,14 @@
 #pragma once
 
-// The runner's clock: the game's timers fired in virtual time, in the order
-// their due times fall, as if the store view, the information window and the
-// tool palette were open. No wall clock is read.
+// The runner's clock: the rows of the game's timer table fired in virtual
+// time, in the order their due times fall. No wall clock is read.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
 #include "platform/headless_platform.h"
+#include "sim/timers.h"
 #include "state/game.h"
 
 namespace hibari::sim {
@@ -20,7 +21,7 @@ class VirtualClock {
 
   // The platform reports every switch-on and interval change of the main tick;
   // like a restarted timer, the next tick falls one interval from now.
-  void restartMainTick() { mainTick_.next = now_ + g_.ui.mainTickIntervalMs; }
+  void restartMainTick() { timer(TimerId::MainTick).next = now_ + g_.ui.mainTickIntervalMs; }
 
   // Fires timers until `done` holds, checked before each firing. Returns false
   // when nothing is left that could make progress: the main tick is stopped
@@ -35,20 +36,14 @@ class VirtualClock {
     std::int64_t next = 0;
     bool wasOn = false;
   };
-  // Brings a polled timer's schedule up to date: one switched on since the
-  // last look starts a full interval from now.
-  static void poll(Timer& t, bool on, int intervalMs, std::int64_t now);
   bool mainTickWaiting() const;
+  Timer& timer(TimerId id) { return timers_[static_cast<std::size_t>(id)]; }
 
   Game& g_;
   HeadlessPlatform& platform_;
   std::int64_t now_ = 0;
   std::int64_t mainTicksRun_ = 0;
-  Timer mainTick_;
-  Timer frame_;
-  Timer info_;
-  Timer panels_[4];
-  Timer form9_;
+  std::array<Timer, static_cast<std::size_t>(TimerId::Count)> timers_{};
 };
 
 }  // namespace hibari::sim

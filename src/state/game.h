@@ -12,6 +12,8 @@
 
 namespace hibari {
 
+struct PurchaseDialog;
+
 inline constexpr int kTicksPerWeek = 400;
 inline constexpr int kSpeedIntervalsMs[6] = {0, 1, 30, 100, 160, 0};  // by speedSetting 1..5
 inline constexpr int kStoreViewStartIntervalMs = 100;
@@ -51,6 +53,8 @@ struct UiState {
   // What open command dialogs show, set when they load: Form5's offer set
   // (0..2), Form12's poster design (1 or 2: Image1 or Image2), Form3's sentence.
   int hireOfferSet = 0;
+  // The open purchase dialog's offer and labels, which its repeat timer moves.
+  PurchaseDialog* purchase = nullptr;
   int posterDesign = 1;
   std::string opinion;
 

@@ -44,6 +44,8 @@ struct Draw {
   Pic mask;
   int maskX, maskY;
   int x, y, width, height;  // destination and size
+
+  bool operator==(const Draw&) const = default;
 };
 
 // The floor shown (currentFloor), then the courtroom and the banner overlays.

@@ -1,11 +1,14 @@
 #include "view/store_view_widget.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "customers/customer_info.h"
+#include "shell/qt_platform.h"
 #include "state/game.h"
-#include "view/frame_routine.h"
+#include "view/milestone.h"
 
 namespace hibari {
 
@@ -61,43 +64,98 @@ void composeStoreView(const std::vector<Draw>& draws, const StoreViewSheets& she
   }
 }
 
-StoreViewWidget::StoreViewWidget(Game& game, QWidget* parent)
-    : QWidget(parent),
-      game_(game),
-      picture_(kViewWidth, kViewHeight, QImage::Format_RGB32),
-      shown_(picture_) {
-  setObjectName("Picture1");
-  picture_.fill(Qt::black);
-  shown_ = picture_;
-  timer5_.setTimerType(Qt::PreciseTimer);
-  connect(&timer5_, &QTimer::timeout, this, &StoreViewWidget::frame);
-  timer5_.start(15);
+namespace {
+
+struct PanelLabel {
+  const char* text;
+  int x, y, pixelSize;
+  bool gothicFixed;
+};
+
+// One panel: light grey, the number in its colour between three lines of
+// text. Sizes are the fonts' point sizes at 96 dots an inch.
+QFrame* milestonePanel(QWidget* parent, int panel) {
+  static const char* const kNames[] = {"", "SEN", "GOSEN", "ITIMAN"};
+  static const char* const kNumbers[] = {"", "1000", "5000", "10000"};
+  static const QColor kColours[] = {{}, Qt::white, QColor(0, 255, 0), QColor(255, 255, 0)};
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(kNames[panel]);
+  frame->setAutoFillBackground(true);
+  QPalette pal = frame->palette();
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  frame->setPalette(pal);
+  frame->setGeometry(kMilestonePanelLeft, kMilestonePanelHiddenTop, 193, 113);
+  const PanelLabel labels[] = {
+      {"お店に来た人が", 8, 8, 13, false},
+      {kNumbers[panel], panel == 3 ? 8 : 16, 16, 64, true},
+      {"人突破", 136, 64, 13, false},
+      {"おめでとう", 56, 88, 16, false},
+  };
+  for (const PanelLabel& l : labels) {
+    auto* label = new QLabel(QString::fromUtf8(l.text), frame);
+    QFont f(QString::fromUtf8(l.gothicFixed ? "ＭＳ ゴシック" : "ＭＳ Ｐゴシック"));
+    f.setPixelSize(l.pixelSize);
+    f.setBold(true);
+    label->setFont(f);
+    QPalette lp = label->palette();
+    lp.setColor(QPalette::WindowText, l.gothicFixed ? kColours[panel] : QColor(Qt::black));
+    label->setPalette(lp);
+    label->adjustSize();
+    label->move(l.x, l.y);
+  }
+  return frame;
 }
 
-void StoreViewWidget::frame() {
-  if (!game_.ui.frameTimerOn) {
-    if (game_.ui.suspendedBannerShown) {
-      // The guilty verdict leaves the courtroom with its banner for good.
-      composeStoreView({courtroomDraw(), suspendedBannerDraw()}, sheets_, picture_);
-      shown_ = picture_;
-      update();
-    }
-    timer5_.stop();
-    return;
+}  // namespace
+
+StoreViewWidget::StoreViewWidget(Game& game, QWidget* parent)
+    : QWidget(parent), game_(game), picture_(kViewWidth, kViewHeight, QImage::Format_RGB32) {
+  setObjectName("Picture1");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  picture_.fill(Qt::black);
+  for (int p = 1; p <= 3; ++p) panels_[p] = milestonePanel(this, p);
+  if (QtPlatform* p = QtPlatform::of(game_.platform)) {
+    p->onDrawStoreView(this, [this] { drawFrame(); });
+    p->onRefresh(Window::Form1, this, [this] { followGame(); });
   }
-  frameRoutine(game_, [this] {
-    storeViewDraws(game_.s, draws_);
-    composeStoreView(draws_, sheets_, picture_);
-    if (game_.ui.storeViewPresenting) {
-      shown_ = picture_;
-      update();
-    }
-  });
+  followGame();
+}
+
+void StoreViewWidget::drawFrame() {
+  // While a panel slides, the last frame stays on screen.
+  if (!game_.ui.storeViewPresenting) return;
+  storeViewDraws(game_.s, draws_);
+  if (shownOnce_ && draws_ == shownDraws_) return;
+  present(draws_);
+  shownDraws_.swap(draws_);
+}
+
+void StoreViewWidget::present(const std::vector<Draw>& draws) {
+  composeStoreView(draws, sheets_, picture_);
+  shownOnce_ = true;
+  ++framesPresented_;
+  update();
+}
+
+void StoreViewWidget::followGame() {
+  for (int p = 1; p <= 3; ++p) {
+    const int top = game_.ui.milestonePanelTop[p];
+    if (panels_[p]->y() != top) panels_[p]->move(kMilestonePanelLeft, top);
+  }
+  if (game_.ui.suspendedBannerShown && !courtroomShown_) {
+    // The guilty verdict leaves the courtroom with its banner for good.
+    courtroomShown_ = true;
+    present({courtroomDraw(), suspendedBannerDraw()});
+  }
 }
 
 void StoreViewWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, shown_);
+  p.drawImage(0, 0, picture_);
+  if (width() > picture_.width() || height() > picture_.height()) {
+    p.fillRect(picture_.width(), 0, width() - picture_.width(), height(), Qt::black);
+    p.fillRect(0, picture_.height(), width(), height() - picture_.height(), Qt::black);
+  }
 }
 
 void StoreViewWidget::mousePressEvent(QMouseEvent* event) {

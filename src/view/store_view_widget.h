@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
+#include <array>
 #include <map>
 #include <vector>
 
 #include "view/draw_list.h"
+
+class QFrame;
 
 namespace hibari {
 
@@ -27,26 +29,36 @@ class StoreViewSheets {
 void composeStoreView(const std::vector<Draw>& draws, const StoreViewSheets& sheets,
                       QImage& target);
 
-// Form1's picture surface: Timer5 runs the frame routine and shows the
-// composed frame; a click picks a customer.
+// Form1's picture surface. Its frame timer draws and presents the composed
+// frame (only when it differs from the one shown); the milestone panels SEN,
+// GOSEN and ITIMAN slide over it; a click picks a customer.
 class StoreViewWidget : public QWidget {
   Q_OBJECT
  public:
   explicit StoreViewWidget(Game& game, QWidget* parent = nullptr);
+
+  // How many frames were composed and presented so far.
+  int framesPresented() const { return framesPresented_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void frame();
+  void drawFrame();
+  // Panels and the closing banner where the state puts them.
+  void followGame();
+  void present(const std::vector<Draw>& draws);
 
   Game& game_;
   StoreViewSheets sheets_;
-  QImage picture_;  // Picture1: the composed frame
-  QImage shown_;    // what the window shows (kept while a milestone panel slides)
+  QImage picture_;  // Picture1: the composed frame, as shown
   std::vector<Draw> draws_;
-  QTimer timer5_;
+  std::vector<Draw> shownDraws_;
+  bool shownOnce_ = false;
+  bool courtroomShown_ = false;
+  int framesPresented_ = 0;
+  std::array<QFrame*, 4> panels_{};
 };
 
 }  // namespace hibari

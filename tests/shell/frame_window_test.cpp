@@ -19,11 +19,9 @@ QAction* item(FrameWindow& frame, const char* name) {
 
 TEST(FrameWindowStart, TitleScreenOffersOnlyStartLoadExitAndHelp) {
   testing::application();
-  FrameWindow frame;
-  QtPlatform platform(frame);
-  Game g(platform);
-  frame.attach(g);
-  startUp(g);
+  GameApp app;
+  FrameWindow& frame = app.frame;
+  startUp(app.game);
   EXPECT_EQ(frame.objectName(), "MDIForm1");
   EXPECT_EQ(frame.windowTitle().toStdString(), "The ヒバリ堂 弐");
   const struct {
@@ -55,22 +53,22 @@ class FrameWindowTest : public WindowTest {};
 TEST_F(FrameWindowTest, NewGameEnablesTheGameMenusAndTheCaptionFollowsTheGame) {
   for (const char* name : {"MENU", "ZYOU", "WINDOW", "SETUP111", "SAVE"})
     EXPECT_TRUE(item(frame, name)->isEnabled()) << name;
-  EXPECT_TRUE(platform.captionTimer.isActive());
-  EXPECT_TRUE(platform.mainTimer.isActive());
-  EXPECT_EQ(platform.mainTimer.interval(), 100);
+  EXPECT_TRUE(clock.armed(TimerId::Caption));
+  EXPECT_TRUE(clock.armed(TimerId::MainTick));
+  EXPECT_EQ(clock.interval(TimerId::MainTick), 100);
   captionTick(g);
   EXPECT_EQ(frame.windowTitle().toStdString(), "ヒバリ堂弐  1年 4月 第 1週 資金 1000000円");
 }
 
 TEST_F(FrameWindowTest, SpeedMenuSetsTheTimerAndStopHoldsIt) {
   item(frame, "fast")->trigger();
-  EXPECT_EQ(platform.mainTimer.interval(), 30);
+  EXPECT_EQ(clock.interval(TimerId::MainTick), 30);
   EXPECT_TRUE(item(frame, "fast")->isChecked());
   EXPECT_FALSE(item(frame, "midi")->isChecked());
   item(frame, "stopp")->trigger();
-  EXPECT_FALSE(platform.mainTimer.isActive());
+  EXPECT_FALSE(clock.armed(TimerId::MainTick));
   setMainTickOn(g, true);  // a dialog closing
-  EXPECT_FALSE(platform.mainTimer.isActive());
+  EXPECT_FALSE(clock.armed(TimerId::MainTick));
 }
 
 TEST_F(FrameWindowTest, TheClockHoldsWhileAMessageBoxWaits) {
@@ -78,12 +76,12 @@ TEST_F(FrameWindowTest, TheClockHoldsWhileAMessageBoxWaits) {
   bool tickingDuringTheQuestion = true;
   script.on([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
             [&](QWidget* w) {
-              tickingDuringTheQuestion = platform.mainTimer.isActive();
+              tickingDuringTheQuestion = clock.armed(TimerId::MainTick);
               static_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
             });
   item(frame, "TUIKA")->trigger();
   EXPECT_FALSE(tickingDuringTheQuestion);
-  EXPECT_TRUE(platform.mainTimer.isActive());
+  EXPECT_TRUE(clock.armed(TimerId::MainTick));
 }
 
 TEST_F(FrameWindowTest, MenuCommandsReachTheGame) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <cstdlib>
+
 #include "shell/window_support.h"
 #include "state/startup.h"
 #include "view/store_view_widget.h"
@@ -44,8 +47,7 @@ TEST(StoreViewPicture, MaskKeepsTheBackgroundAndTheImageShowsThePerson) {
         EXPECT_EQ(shown & 0xFFFFFF, person.pixel(x, y) & 0xFFFFFF) << x << "," << y;
         ++opaque;
       } else {
-        EXPECT_EQ(shown & 0xFFFFFF, background.pixel(200 + x, 150 + y) & 0xFFFFFF)
-            << x << "," << y;
+        EXPECT_EQ(shown & 0xFFFFFF, background.pixel(200 + x, 150 + y) & 0xFFFFFF) << x << "," << y;
         ++clear;
       }
     }
@@ -55,3 +57,43 @@ TEST(StoreViewPicture, MaskKeepsTheBackgroundAndTheImageShowsThePerson) {
 
 }  // namespace
 }  // namespace hibari
+
+namespace hibari::testing {
+namespace {
+
+// A click picks the person under the pointer at the edges of the sprite, at
+// whatever scale the windows are drawn (the test runs again with
+// QT_SCALE_FACTOR=3): the rules see the view's own pixels.
+TEST_F(WindowTest, StoreViewClickPicksThePersonUnderThePointerAtAnyScale) {
+  chooseSpeed(g, 5);  // nobody moves
+  auto* view = frame.findChild<StoreViewWidget*>("Picture1");
+  ASSERT_NE(view, nullptr);
+  if (const char* scale = std::getenv("QT_SCALE_FACTOR")) {
+    EXPECT_EQ(view->devicePixelRatioF(), std::atof(scale));
+  }
+  Customer& c = s.customers[1];
+  c.active = 1;
+  c.x = 100;
+  c.y = 50;
+  c.route = 1;
+  const struct {
+    int x, y;
+    bool hit;
+  } clicks[] = {{101, 51, true},  {115, 81, true},  {100, 60, false},
+                {116, 60, false}, {105, 50, false}, {105, 82, false}};
+  for (const auto& click : clicks) {
+    int opened = 0;
+    {
+      ModalScript script;
+      script.always("Form16", [&](QWidget* d) {
+        ++opened;
+        d->close();
+      });
+      QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(click.x, click.y));
+    }
+    EXPECT_EQ(opened, click.hit ? 1 : 0) << click.x << "," << click.y;
+  }
+}
+
+}  // namespace
+}  // namespace hibari::testing

@@ -9,12 +9,6 @@
 #include "shell/dialogs.h"
 #include "state/startup.h"
 
-// The pictures live in the static library: the test program registers them as
-// the game does.
-static void registerAssets() {
-  Q_INIT_RESOURCE(assets);
-}
-
 namespace hibari::testing {
 
 namespace {
@@ -29,9 +23,7 @@ QApplication& application() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
     auto* a = new QApplication(argc, argv);
-    registerAssets();
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    setUpApplication(*a);
     return a;
   }();
   return *app;
@@ -67,8 +59,24 @@ ModalScript& ModalScript::onMessage(bool yes) {
             });
 }
 
+ModalScript& ModalScript::always(const char* name, Act act) {
+  standing_.emplace_back(name, std::move(act));
+  return *this;
+}
+
 void ModalScript::poll() {
   QWidget* w = QApplication::activeModalWidget();
+  if (w && w->isVisible() && (steps_.empty() || !steps_.front().first(w))) {
+    for (const auto& [name, act] : standing_)
+      if (w->objectName().toStdString() == name) {
+        idlePolls_ = 0;
+        QPointer<QWidget> target(w);
+        QTimer::singleShot(0, [act, target] {
+          if (target && target->isVisible()) act(target);
+        });
+        return;
+      }
+  }
   if (steps_.empty() || !w || !w->isVisible() || !steps_.front().first(w)) {
     if (w && ++idlePolls_ > kMaxIdlePolls) {
       ADD_FAILURE() << "no step for the modal window " << w->objectName().toStdString();
@@ -96,26 +104,26 @@ void click(QWidget* w, const char* buttonName) {
 }
 
 WindowTest::WindowTest() {
-  frame.attach(g);
-  installDialogs(platform, g, &frame);
   startUp(g);
+  frame.show();
   g.rng.seed(12345);
   newGame(g);
+  // The new shop's feature has been read: it would open over every test's
+  // first frame.
+  s.featureNewShopShown = 1;
 }
 
 }  // namespace hibari::testing
 
 namespace hibari::testing {
 
-// The frame's child windows report their end to the game: let them go while
-// the frame and the game still exist.
-WindowTest::~WindowTest() {
-  qDeleteAll(frame.findChildren<QMdiSubWindow*>());
-}
+WindowTest::~WindowTest() = default;
 
 }  // namespace hibari::testing
 
-// Fontconfig keeps its caches to the end of the process; they are not ours to free.
+// Fontconfig keeps its caches to the end of the process, and Qt's sample
+// cache may still be decoding a sound when a short test ends; neither is ours
+// to free.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
+  return "leak:libfontconfig.so\nleak:QSample::load\n";
 }

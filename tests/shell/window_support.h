@@ -14,9 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/frame_window.h"
-#include "shell/qt_platform.h"
-#include "state/game.h"
+#include "shell/game_app.h"
 
 namespace hibari::testing {
 
@@ -37,12 +35,16 @@ class ModalScript {
   ModalScript& onDialog(const char* name, Act act);
   // A message box: its text is recorded and `yes` chosen (OK for a notice).
   ModalScript& onMessage(bool yes = true);
+  // The player's answer to a window that may come any number of times, when
+  // no step is waiting for it.
+  ModalScript& always(const char* name, Act act);
   bool finished() const { return steps_.empty(); }
   std::vector<std::string> messages;
 
  private:
   void poll();
   std::deque<std::pair<Match, Act>> steps_;
+  std::vector<std::pair<std::string, Act>> standing_;
   QTimer timer_;
   int idlePolls_ = 0;
 };
@@ -63,9 +65,12 @@ class WindowTest : public ::testing::Test {
   ~WindowTest() override;
 
   QApplication& app = application();
-  FrameWindow frame;
-  QtPlatform platform{frame};
-  Game g{platform};
+  // The game as main builds it.
+  GameApp game;
+  FrameWindow& frame = game.frame;
+  QtPlatform& platform = game.platform;
+  GameClock& clock = game.clock;
+  Game& g = game.game;
   GameState& s = g.s;
 };
 

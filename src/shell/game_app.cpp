@@ -1,0 +1,85 @@
+#include "shell/game_app.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QTranslator>
+
+#include "reports/information_window.h"
+#include "reports/report_windows_widget.h"
+#include "shell/dialogs.h"
+#include "shell/tool_palette_window.h"
+#include "state/save_file.h"
+#include "state/startup.h"
+#include "view/store_view_widget.h"
+
+static void registerAssets() {
+  Q_INIT_RESOURCE(assets);  // the pictures live in a static library
+}
+
+namespace hibari {
+
+void setUpApplication(QApplication& app) {
+  registerAssets();
+  app.setApplicationName(QStringLiteral("hibari2"));
+  // Desktops match the windows to the menu entry of this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("jp.hibaridou.hibari2"));
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/assets/icon%1.png").arg(size), QSize(size, size));
+  app.setWindowIcon(icon);
+  // The game's texts are set in these two Japanese faces; IPA's fonts serve them.
+  for (const char* name : {"ＭＳ ゴシック", "MS Gothic"})
+    QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("IPAGothic"));
+  for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic"})
+    QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("IPAPGothic"));
+  // Qt's own buttons and file dialogs speak the game's language.
+  auto* qtTexts = new QTranslator(&app);
+  if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(qtTexts);
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  // A save past the file-size limit must fail with a message, not end the game.
+  ignoreFileSizeSignal();
+}
+
+GameApp::GameApp() {
+  frame.attach(game, &platform);
+  platform.clock = &clock;
+  installDialogs(platform, game, &frame);
+  frame.childFactory = [this](Window w) -> QWidget* {
+    switch (w) {
+      case Window::Form1:
+        return new StoreViewWidget(game);
+      case Window::Form2:
+        return new InformationWindow(game);
+      case Window::Form8:
+        return new ToolPaletteWindow(game);
+      case Window::Form7:
+        return new ProfitGraphWindow(game);
+      case Window::Form14:
+        return new DetailSheetWindow(game);
+      default:
+        return nullptr;
+    }
+  };
+}
+
+void GameApp::start(const std::string& file) {
+  startUp(game);
+  frame.show();
+  if (file.empty()) return;
+  // A file that cannot be played shows its message over the title screen.
+  QTimer::singleShot(0, &frame, [this, file] { loadGame(game, file); });
+}
+
+GameApp::~GameApp() {
+  // The windows go while the game, its clock and the frame still exist.
+  platform.clock = nullptr;
+  qDeleteAll(frame.findChildren<QMdiSubWindow*>());
+}
+
+}  // namespace hibari

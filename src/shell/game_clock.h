@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "sim/timers.h"
+
+class QSocketNotifier;
+
+namespace hibari {
+
+// A periodic timer on the kernel's monotonic clock. Its deadlines stay on a
+// fixed grid (each one interval after the last), unlike a timer re-armed from
+// "now" after every late wake-up; a wake-up that finds several deadlines
+// passed fires once, so a late tick is not made up.
+class DeadlineTimer : public QObject {
+  Q_OBJECT
+ public:
+  explicit DeadlineTimer(QObject* parent = nullptr);
+  ~DeadlineTimer() override;
+  // Starts, or restarts, with the first deadline one interval from now.
+  void start(int intervalMs);
+  void stop();
+  bool isActive() const { return active_; }
+  int interval() const { return intervalMs_; }
+
+ signals:
+  void timeout();
+
+ private:
+  void expired();
+
+  int fd_ = -1;
+  QSocketNotifier* notifier_ = nullptr;
+  bool active_ = false;
+  int intervalMs_ = 0;
+};
+
+// The game's clock: one deadline timer for each row of the timer table, armed
+// while the row says it runs. The main tick is also held while a message box
+// or a file dialog waits for the player.
+class GameClock : public QObject {
+  Q_OBJECT
+ public:
+  explicit GameClock(Game& game, QObject* parent = nullptr);
+
+  // Re-reads the table: arms the rows that run now and disarms the others.
+  void sync();
+  // The main tick's switch or interval changed: it restarts a full interval
+  // from now, as a restarted timer does.
+  void restartMainTick();
+  void hold();
+  void release();
+  bool armed(TimerId id) const { return slot(id).timer->isActive(); }
+  int interval(TimerId id) const { return slot(id).timer->interval(); }
+
+ private:
+  struct Slot {
+    DeadlineTimer* timer = nullptr;
+  };
+  Slot& slot(TimerId id) { return slots_[static_cast<std::size_t>(id)]; }
+  const Slot& slot(TimerId id) const { return slots_[static_cast<std::size_t>(id)]; }
+  bool wanted(const TimerRow& row) const;
+  void fire(const TimerRow& row);
+
+  Game& game_;
+  std::array<Slot, static_cast<std::size_t>(TimerId::Count)> slots_;
+  int holds_ = 0;
+};
+
+}  // namespace hibari

@@ -1,0 +1,41 @@
+#pragma once
+
+// The game's command line: hibari2 [--scale N] [--record JOURNAL] [FILE],
+// --help, --version. Read before any window exists, so --help and --version
+// work without a display.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hibari {
+
+struct GameOptions {
+  std::string file;     // a save to open as 読み込み does; empty for none
+  std::string journal;  // --record: where to write the game's journal
+  int scale = 0;        // --scale: a whole factor for every window; 0: the desktop's
+  bool help = false;
+  bool version = false;
+};
+
+// What a bad command line gets: one line, and the exit status 2.
+struct OptionError {
+  std::string message;
+};
+
+inline constexpr int kMaxScale = 8;
+
+// args excludes the program's name.
+std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args,
+                                            OptionError& error);
+
+std::string gameUsage();
+// The version box's text.
+std::string gameVersion();
+
+// The scale factor for Qt's QT_SCALE_FACTOR: an asked-for factor wins; a
+// fractional factor from the desktop is rounded to a whole one (at least 1),
+// so pixel art is enlarged by whole pixels. Empty: leave the desktop's as it is.
+std::string wholeScaleFactor(int asked, const char* desktop);
+
+}  // namespace hibari

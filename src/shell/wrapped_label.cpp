@@ -1,0 +1,61 @@
+#include "shell/wrapped_label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace hibari {
+
+QStringList wrapByCharacter(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  QString line;
+  int x = 0;
+  for (const QChar c : text) {
+    const int w = metrics.horizontalAdvance(c);
+    if (x + w > width && !line.isEmpty()) {
+      lines << line;
+      line.clear();
+      x = 0;
+    }
+    line += c;
+    x += w;
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines;
+}
+
+WrappedLabel::WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  setTextFormat(Qt::PlainText);
+}
+
+QFont WrappedLabel::fittedFont() const {
+  QFont f = font();
+  int pixels = QFontInfo(f).pixelSize();
+  constexpr int kSmallest = 6;
+  for (;;) {
+    const QFontMetrics fm(f);
+    const auto n = wrapByCharacter(text(), fm, contentsRect().width()).size();
+    if (n * fm.lineSpacing() <= contentsRect().height() || pixels <= kSmallest) return f;
+    f.setPixelSize(--pixels);
+  }
+}
+
+QStringList WrappedLabel::lines() const {
+  return wrapByCharacter(text(), QFontMetrics(fittedFont()), contentsRect().width());
+}
+
+void WrappedLabel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  drawFrame(&p);
+  const QFont f = fittedFont();
+  p.setFont(f);
+  p.setPen(palette().color(foregroundRole()));
+  const QFontMetrics fm(f);
+  const QRect r = contentsRect();
+  int y = r.top() + fm.ascent();
+  for (const QString& line : wrapByCharacter(text(), fm, r.width())) {
+    p.drawText(r.left(), y, line);
+    y += fm.lineSpacing();
+  }
+}
+
+}  // namespace hibari

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+#include <QStringList>
+
+namespace hibari {
+
+// Breaks a text into lines at any character, as the game's long labels do:
+// every character, a blank as much as any other, goes on the line while it
+// fits and starts the next one when it does not. Runs of blanks in the texts
+// rely on this to push what follows onto the next line.
+QStringList wrapByCharacter(const QString& text, const QFontMetrics& metrics, int width);
+
+// A label whose text wraps by character at its width. Where the lines would
+// not fit its height, the font is made smaller until they do, so nothing is
+// cut off. text() is the text as given.
+class WrappedLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit WrappedLabel(const QString& text, QWidget* parent = nullptr);
+  // The font the text is drawn in at the label's size, and its lines.
+  QFont fittedFont() const;
+  QStringList lines() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace hibari

@@ -1,0 +1,91 @@
+#include "sim/timers.h"
+
+#include "customers/purchase.h"
+#include "reports/information.h"
+#include "reports/magazine.h"
+#include "sim/main_tick.h"
+#include "view/frame_routine.h"
+#include "view/milestone.h"
+
+namespace hibari {
+
+namespace {
+
+template <int Ms>
+int every(const Game&) {
+  return Ms;
+}
+
+template <Window W>
+bool whileOpen(const Game& g) {
+  return g.ui.open(W);
+}
+
+template <Window W>
+void refresh(Game& g) {
+  g.platform.refreshWindow(W);
+}
+
+template <int Panel>
+bool panelRuns(const Game& g) {
+  return milestoneTimerOn(g, Panel);
+}
+
+template <int Panel>
+void panelStep(Game& g) {
+  milestoneTimer(g, Panel);
+  g.platform.refreshWindow(Window::Form1);
+}
+
+constexpr TimerRow kTable[] = {
+    {TimerId::MainTick, Window::Form1, "Timer1",
+     [](const Game& g) { return g.ui.mainTickIntervalMs; },
+     [](const Game& g) { return g.ui.mainTickRunning(); }, mainTick},
+    {TimerId::Frame, Window::Form1, "Timer5", every<15>,
+     [](const Game& g) { return g.ui.open(Window::Form1) && g.ui.frameTimerOn; },
+     [](Game& g) { frameRoutine(g, [&g] { g.platform.drawStoreView(); }); }},
+    {TimerId::Info, Window::Form2, "Timer1", every<30>, whileOpen<Window::Form2>,
+     [](Game& g) {
+       refreshInfo(g);
+       g.platform.refreshWindow(Window::Form2);
+     }},
+    {TimerId::Panel1, Window::Form1, "Timer6", every<10>, panelRuns<1>, panelStep<1>},
+    {TimerId::Panel2, Window::Form1, "Timer7", every<10>, panelRuns<2>, panelStep<2>},
+    {TimerId::Panel3, Window::Form1, "Timer8", every<10>, panelRuns<3>, panelStep<3>},
+    {TimerId::Feature, Window::Form9, "Timer1", every<100>,
+     [](const Game& g) { return form9TimerOn(g) && g.ui.open(Window::Form9); },
+     [](Game& g) {
+       form9Timer(g);
+       g.platform.refreshWindow(Window::Form9);
+     }},
+    {TimerId::Caption, std::nullopt, "Timer1", every<200>,
+     [](const Game& g) { return g.ui.captionTimerOn; }, captionTick},
+    {TimerId::Palette, Window::Form8, "Timer1", every<50>, whileOpen<Window::Form8>,
+     refresh<Window::Form8>},
+    {TimerId::DetailSheet, Window::Form14, "Timer1", every<100>, whileOpen<Window::Form14>,
+     refresh<Window::Form14>},
+    {TimerId::Graph, Window::Form7, "Timer1", every<50>, whileOpen<Window::Form7>,
+     refresh<Window::Form7>},
+    {TimerId::PurchaseRepeat, Window::Form4, "Timer1", every<kPurchaseRepeatMs>,
+     [](const Game& g) { return g.ui.open(Window::Form4) && g.ui.purchase != nullptr; },
+     [](Game& g) {
+       purchaseRepeatTick(g, *g.ui.purchase);
+       g.platform.refreshWindow(Window::Form4);
+     }},
+};
+
+static_assert(std::size(kTable) == static_cast<std::size_t>(TimerId::Count));
+
+}  // namespace
+
+std::span<const TimerRow> timerTable() {
+  return kTable;
+}
+
+const TimerRow& timerRow(TimerId id) {
+  for (const TimerRow& row : kTable)
+    if (row.id == id) return row;
+  return kTable[0];
+}
+
+}  // namespace hibari
