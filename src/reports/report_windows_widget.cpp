@@ -33,7 +33,12 @@ constexpr RowNames kRowNames[kSheetRows + 1] = {
     {"Label56", "SONOTA1", "SONOTAs1"},
     {"GOUKEIsss", "GOUKEIss", "GOUKEIZEN"},
 };
-constexpr int kRowHeight = 16, kTop = 40, kNameW = 120, kCellW = 80;
+// The layout in pixels: row names, then income, expense and net, each an
+// amount and its "円"; rules between the columns, under the headings and
+// above the totals.
+constexpr int kRowHeight = 14, kHeadTop = 20, kTop = 38, kTotalGap = 4;
+constexpr int kNameW = 112, kCellW = 66, kUnitW = 14, kColumnW = kCellW + kUnitW;
+constexpr int kTotalTop = kTop + kSheetRows * kRowHeight + kTotalGap;
 
 QString yen(Money v) {
   return QString::fromStdString(formatNumber(v));
@@ -42,7 +47,6 @@ QString yen(Money v) {
 }  // namespace
 
 DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-  setMinimumSize(kNameW + 3 * (kCellW + 16) + 8, kTop + (kSheetRows + 1) * kRowHeight + 12);
   auto* heading = new QLabel("売り上げ詳細", this);
   QFont bold = heading->font();
   bold.setBold(true);
@@ -51,25 +55,26 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
   const char* columns[] = {"収入", "支出", "合計"};
   for (int c = 0; c < 3; ++c) {
     auto* h = new QLabel(columns[c], this);
-    h->setGeometry(kNameW + c * (kCellW + 16), 20, kCellW, kRowHeight);
+    h->setGeometry(kNameW + c * kColumnW, kHeadTop, kColumnW, kRowHeight);
     h->setAlignment(Qt::AlignCenter);
   }
   const DetailSheet sheet = refreshDetailSheet(game_.s);
   for (int r = 0; r <= kSheetRows; ++r) {
-    const int y = kTop + r * kRowHeight + (r == kSheetRows ? 4 : 0);
+    const int y = r == kSheetRows ? kTotalTop : kTop + r * kRowHeight;
     auto* name = new QLabel(
         r < kSheetRows ? QString::fromUtf8(sheet.rows[r].name.data(), sheet.rows[r].name.size())
                        : QString("合計"),
         this);
-    name->setGeometry(4, y, kNameW - 8, kRowHeight);
+    name->setGeometry(2, y, kNameW - 4, kRowHeight);
+    fitTextWidth(name);
     const char* cells[] = {kRowNames[r].income, kRowNames[r].expense, kRowNames[r].net};
     for (int c = 0; c < 3; ++c) {
       auto* v = new QLabel("0", this);
       if (*cells[c]) v->setObjectName(cells[c]);
       v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      v->setGeometry(kNameW + c * (kCellW + 16), y, kCellW, kRowHeight);
+      v->setGeometry(kNameW + c * kColumnW, y, kCellW, kRowHeight);
       auto* unit = new QLabel("円", this);
-      unit->setGeometry(kNameW + c * (kCellW + 16) + kCellW, y, 16, kRowHeight);
+      unit->setGeometry(kNameW + c * kColumnW + kCellW, y, kUnitW, kRowHeight);
     }
   }
   if (QtPlatform* p = QtPlatform::of(game_.platform))
@@ -80,7 +85,11 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
 void DetailSheetWindow::refresh() {
   const DetailSheet sheet = refreshDetailSheet(game_.s);
   auto set = [this](const char* name, Money v) {
-    if (*name) setLabelText(findChild<QLabel*>(name), yen(v));
+    if (!*name) return;
+    if (auto* l = findChild<QLabel*>(name)) {
+      setLabelText(l, yen(v));
+      fitTextWidth(l);
+    }
   };
   for (int r = 0; r < kSheetRows; ++r) {
     set(kRowNames[r].income, sheet.rows[r].income);
@@ -90,6 +99,17 @@ void DetailSheetWindow::refresh() {
   set(kRowNames[kSheetRows].income, sheet.totalIncome);
   set(kRowNames[kSheetRows].expense, sheet.totalExpense);
   set(kRowNames[kSheetRows].net, sheet.totalNet);
+}
+
+void DetailSheetWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(Qt::black);
+  const int right = kNameW + 3 * kColumnW;
+  for (int c = 0; c < 3; ++c)
+    p.drawLine(kNameW + c * kColumnW - 2, kHeadTop, kNameW + c * kColumnW - 2,
+               kTotalTop + kRowHeight);
+  p.drawLine(0, kTop - 2, right, kTop - 2);
+  p.drawLine(0, kTotalTop - 2, right, kTotalTop - 2);
 }
 
 ProfitGraphWindow::ProfitGraphWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {

@@ -13,6 +13,9 @@ class DetailSheetWindow : public QWidget {
  public:
   explicit DetailSheetWindow(Game& game, QWidget* parent = nullptr);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void refresh();
   Game& game_;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "commands/commands.h"
+#include "reports/detail_sheet.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -23,7 +24,11 @@ bool runMenuCommand(Game& g, std::string_view item) {
       {"KASAI", takeFireInsurance},
       {"KAU1kai", [](Game& g) { buyFloor(g, 1); }},
       {"nikaiwoka", [](Game& g) { buyFloor(g, 2); }},
-      {"URIAGEg", [](Game& g) { showWindow(g, Window::Form14); }},
+      {"URIAGEg",
+       [](Game& g) {
+         showWindow(g, Window::Form14);
+         refreshDetailSheet(g.s);  // the sheet's refresh on opening
+       }},
       {"GURAFU", [](Game& g) { showWindow(g, Window::Form7); }},
   };
   auto it = kCommands.find(item);

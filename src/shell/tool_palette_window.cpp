@@ -35,17 +35,6 @@ QPixmap look(const char* command, bool pressed) {
                      .arg(QLatin1String(command), pressed ? "pressed" : "released"));
 }
 
-// The dirt labels are narrower than "100" in our face: the digits are set
-// narrower until the text fits, so none is cut off.
-void fitWidth(QLabel* label) {
-  QFont f = label->font();
-  for (int stretch : {100, 87, 75, 62, 50}) {
-    f.setStretch(stretch);
-    if (QFontMetrics(f).horizontalAdvance(label->text()) <= label->contentsRect().width()) break;
-  }
-  if (f != label->font()) label->setFont(f);
-}
-
 }  // namespace
 
 ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
@@ -96,7 +85,7 @@ void ToolPaletteWindow::refresh() {
   for (int f = 1; f <= 2; ++f) {
     const DirtLabel label = dirtLabel(game_.s.floors[f].dirt);
     setLabelText(dirt_[f], QString::number(label.percent));
-    fitWidth(dirt_[f]);
+    fitTextWidth(dirt_[f]);  // "100" is wider than the label
     if (label.red != dirtRed_[f] || dirt_[f]->styleSheet().isEmpty()) {
       dirt_[f]->setStyleSheet(label.red ? "color: red" : "color: black");
       dirtRed_[f] = label.red;

@@ -35,4 +35,15 @@ inline void setLabelText(QLabel* label, const QString& text) {
   if (label && label->text() != text) label->setText(text);
 }
 
+// A label narrower than its text in our face: the text is set narrower until
+// it fits, so nothing is cut off.
+inline void fitTextWidth(QLabel* label) {
+  QFont f = label->font();
+  for (int stretch : {100, 87, 75, 62, 50}) {
+    f.setStretch(stretch);
+    if (QFontMetrics(f).horizontalAdvance(label->text()) <= label->contentsRect().width()) break;
+  }
+  if (f != label->font()) label->setFont(f);
+}
+
 }  // namespace hibari

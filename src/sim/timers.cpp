@@ -1,8 +1,10 @@
 #include "sim/timers.h"
 
 #include "customers/purchase.h"
+#include "reports/detail_sheet.h"
 #include "reports/information.h"
 #include "reports/magazine.h"
+#include "reports/profit_graph.h"
 #include "sim/main_tick.h"
 #include "view/frame_routine.h"
 #include "view/milestone.h"
@@ -62,10 +64,18 @@ constexpr TimerRow kTable[] = {
      [](const Game& g) { return g.ui.captionTimerOn; }, captionTick},
     {TimerId::Palette, Window::Form8, "Timer1", every<50>, whileOpen<Window::Form8>,
      refresh<Window::Form8>},
+    // The sheet and the graph write what they show into the state (the month's
+    // rent and book net, the graph's scale): their refreshes are rules too.
     {TimerId::DetailSheet, Window::Form14, "Timer1", every<100>, whileOpen<Window::Form14>,
-     refresh<Window::Form14>},
+     [](Game& g) {
+       refreshDetailSheet(g.s);
+       g.platform.refreshWindow(Window::Form14);
+     }},
     {TimerId::Graph, Window::Form7, "Timer1", every<50>, whileOpen<Window::Form7>,
-     refresh<Window::Form7>},
+     [](Game& g) {
+       redrawProfitGraph(g.s);
+       g.platform.refreshWindow(Window::Form7);
+     }},
     {TimerId::PurchaseRepeat, Window::Form4, "Timer1", every<kPurchaseRepeatMs>,
      [](const Game& g) { return g.ui.open(Window::Form4) && g.ui.purchase != nullptr; },
      [](Game& g) {
