@@ -1,5 +1,7 @@
 #include "sim_cli/virtual_clock.h"
 
+#include "sim/input.h"
+
 namespace hibari::sim {
 
 namespace {
@@ -45,7 +47,8 @@ bool VirtualClock::runUntil(const std::function<bool()>& done) {
     // run this clock again, and must not fire the same timer twice.
     due->next = now_ + dueRow->intervalMs(g_);
     if (dueRow->id == TimerId::MainTick && !g_.inTick) ++mainTicksRun_;
-    dueRow->handler(g_);
+    // Through the one door, so a journal hears the runner's timers too.
+    dispatch(g_, Input::fired(dueRow->id));
     if (dueRow->id == TimerId::MainTick && platform_.events.size() > kKeptEvents) platform_.clear();
   }
   return true;

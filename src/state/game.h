@@ -8,6 +8,7 @@
 
 #include "platform/platform.h"
 #include "state/game_state.h"
+#include "state/input_observer.h"
 #include "state/random.h"
 
 namespace hibari {
@@ -76,6 +77,9 @@ struct Game {
   Random rng;
   Platform& platform;
   bool inTick = false;  // a modal window opened inside the tick must not start another
+  // Told of every input the dispatcher applies (src/sim/input.h); null when
+  // nobody records the game.
+  InputObserver* observer = nullptr;
 };
 
 // Menu and window effects: update the mirror and tell the platform.

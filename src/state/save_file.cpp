@@ -737,17 +737,29 @@ SaveFlags currentSaveFlags(const Game& g) {
   return {g.ui.checked(Menu::HYO), g.ui.checked(Menu::NASI)};
 }
 
-SaveResult saveGame(Game& g, const std::filesystem::path& path, Overwrite overwrite) {
-  std::error_code ec;
-  if (overwrite == Overwrite::Ask && std::filesystem::exists(path, ec)) {
+SaveResult saveGameTo(Game& g, SaveTarget& target, Overwrite overwrite) {
+  if (overwrite == Overwrite::Ask && target.exists()) {
     const Message q{std::string(kOverwriteQuestion), std::string(kAppTitle), Icon::Question,
                     DefaultButton::Second};
     if (!g.platform.ask(q)) return SaveResult::Declined;
   }
   auto bytes = encodeSave(g.s, currentSaveFlags(g));
-  if (bytes && writeFileAtomically(path, *bytes)) return SaveResult::Saved;
+  if (bytes && target.write(*bytes)) return SaveResult::Saved;
   g.platform.notify({std::string(kSaveErrorText), std::string(kAppTitle), Icon::Exclamation});
   return SaveResult::Failed;
+}
+
+SaveResult saveGame(Game& g, const std::filesystem::path& path, Overwrite overwrite) {
+  struct FileTarget : SaveTarget {
+    explicit FileTarget(const std::filesystem::path& p) : path(p) {}
+    bool exists() override {
+      std::error_code ec;
+      return std::filesystem::exists(path, ec);
+    }
+    bool write(std::string_view bytes) override { return writeFileAtomically(path, bytes); }
+    const std::filesystem::path& path;
+  } target(path);
+  return saveGameTo(g, target, overwrite);
 }
 
 LoadResult loadGame(Game& g, const std::filesystem::path& path) {

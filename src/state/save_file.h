@@ -126,6 +126,17 @@ enum class LoadResult { Loaded, Unreadable, CheckFailed };
 SaveResult saveGame(Game& g, const std::filesystem::path& path,
                     Overwrite overwrite = Overwrite::Ask);
 
+// Where a save goes: a file, or for a replayed game what the recorded save
+// found (it must not write anything).
+class SaveTarget {
+ public:
+  virtual ~SaveTarget() = default;
+  virtual bool exists() = 0;
+  virtual bool write(std::string_view bytes) = 0;
+};
+// saveGame's questions and messages with any target.
+SaveResult saveGameTo(Game& g, SaveTarget& target, Overwrite overwrite = Overwrite::Ask);
+
 // 読み込み after the file dialog. An unreadable file, and a file whose check
 // items do not fit its funds (CheckFailed), show the opening-error message and
 // leave the game exactly as it was; the caller needs to do nothing more.
