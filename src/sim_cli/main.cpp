@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "customers/purchase.h"
 #include "platform/headless_platform.h"
 #include "reports/magazine.h"
+#include "sim/replay.h"
 #include "sim_cli/plan.h"
 #include "sim_cli/virtual_clock.h"
 #include "state/game.h"
@@ -21,7 +24,14 @@
 namespace hibari::sim {
 namespace {
 
-enum Exit { kFinished = 0, kBadArguments = 2, kFileError = 3, kCheckFailed = 4, kGameEnded = 5 };
+enum Exit {
+  kFinished = 0,
+  kBadArguments = 2,
+  kFileError = 3,
+  kCheckFailed = 4,
+  kGameEnded = 5,
+  kReplayDiffers = 6
+};
 
 constexpr std::string_view kUsage =
     R"(usage: hibari2-sim [options]
@@ -53,6 +63,11 @@ of main ticks, with a scripted player.
                        はい; new-game: start again). A bad line is reported
                        with its number; nothing runs. The plan must be a
                        regular file of at most 16 MiB.
+  --replay JOURNAL     replay a game recorded with hibari2 --record: its
+                       entries run in order against the rules and every
+                       checkpoint is compared; goes with --report and --save
+                       only. The journal must be a regular file of at most
+                       256 MiB.
   --save FILE          save at the end as 記録 does, overwriting without a question
   --report             print key: value lines at the end, stateHash last
   --help               this text
@@ -65,7 +80,10 @@ early with a note on standard error.
 Exit status: 0 finished; 2 bad arguments; 3 the file could not be loaded or
 saved (the game's message on standard error); 4 the load check failed (the
 file is refused with the same message); 5 the game ended (bankruptcy or verdict) before N ticks, after
---save and --report were written.
+--save and --report were written; 6 (--replay) a checkpoint differs from the
+replayed game, or the journal leaves the rules (the first differing line and
+tick on standard error). A journal that cannot be read is status 2, with its
+line number; one that ends early (a killed game) replays up to its last line.
 )";
 
 struct Options {
@@ -78,6 +96,7 @@ struct Options {
   bool magazineByTimer = false;
   std::optional<std::string> save;
   std::optional<std::string> plan;
+  std::optional<std::string> replay;
   bool report = false;
   bool help = false;
 };
@@ -107,9 +126,9 @@ std::optional<Options> parseArgs(int argc, char** argv) {
       o.report = true;
       continue;
     }
-    static constexpr std::string_view kWithValue[] = {"--load",     "--seed",   "--ticks",
-                                                      "--speed",    "--answer", "--purchase",
-                                                      "--magazine", "--save",   "--plan"};
+    static constexpr std::string_view kWithValue[] = {
+        "--load",     "--seed",     "--ticks", "--speed", "--answer",
+        "--purchase", "--magazine", "--save",  "--plan",  "--replay"};
     bool known = false;
     for (auto k : kWithValue) known = known || arg == k;
     if (!known) return bad("unknown option " + std::string(arg));
@@ -120,6 +139,8 @@ std::optional<Options> parseArgs(int argc, char** argv) {
       o.load = std::string(v);
     } else if (arg == "--plan") {
       o.plan = std::string(v);
+    } else if (arg == "--replay") {
+      o.replay = std::string(v);
     } else if (arg == "--save") {
       o.save = std::string(v);
     } else if (arg == "--seed") {
@@ -145,6 +166,9 @@ std::optional<Options> parseArgs(int argc, char** argv) {
       o.magazineByTimer = v == "timer";
     }
   }
+  if (o.replay && (o.load || o.seed || o.ticks || o.speed || !o.answer || o.plan ||
+                   o.magazineByTimer || o.purchase.kind != PurchaseChoice::Market))
+    return bad("--replay goes with --report and --save only: the journal says the rest");
   return o;
 }
 
@@ -200,7 +224,81 @@ std::optional<std::vector<PlanCommand>> readPlan(const std::string& path) {
   return std::move(plan.commands);
 }
 
+// Replays a journal: checked whole first, so a bad line stops it before
+// anything runs; then played through the dispatcher.
+int replay(const Options& o) {
+  const std::string& path = *o.replay;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!std::filesystem::is_regular_file(path, ec) || ec || size > kMaxJournalBytes) {
+    std::fprintf(stderr,
+                 "hibari2-sim: cannot read the journal %s: not a regular file of at most 256 "
+                 "MiB\n",
+                 path.c_str());
+    return kBadArguments;
+  }
+  auto open = [&]() -> std::optional<std::ifstream> {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return in;
+  };
+  auto first = open();
+  if (!first) {
+    std::fprintf(stderr, "hibari2-sim: cannot open the journal %s\n", path.c_str());
+    return kBadArguments;
+  }
+  const ReplayOutcome checked = checkJournal(*first);
+  if (checked.status == ReplayOutcome::Status::BadJournal) {
+    std::fprintf(stderr, "hibari2-sim: %s line %d: %s\n", path.c_str(), checked.line,
+                 checked.message.c_str());
+    return kBadArguments;
+  }
+  auto second = open();
+  if (!second) {
+    std::fprintf(stderr, "hibari2-sim: cannot open the journal %s\n", path.c_str());
+    return kBadArguments;
+  }
+  Replay r(*second);
+  r.platform().onEvent = [](const HeadlessPlatform::Event& e) {
+    using E = HeadlessPlatform::Event;
+    if (e.kind == E::Notice || e.kind == E::Question)
+      std::printf("message: %s\n", e.message.text.c_str());
+  };
+  const ReplayOutcome out = r.run();
+  int status = kFinished;
+  switch (out.status) {
+    case ReplayOutcome::Status::BadJournal:
+      std::fprintf(stderr, "hibari2-sim: %s line %d: %s\n", path.c_str(), out.line,
+                   out.message.c_str());
+      return kBadArguments;
+    case ReplayOutcome::Status::Differs:
+      std::fprintf(stderr, "hibari2-sim: %s line %d, tick %lld: the replay differs: %s\n",
+                   path.c_str(), out.line, static_cast<long long>(out.tick), out.message.c_str());
+      status = kReplayDiffers;
+      break;
+    case ReplayOutcome::Status::Matched:
+      if (!out.complete)
+        std::fprintf(stderr,
+                     "hibari2-sim: %s ends without its exit line (%s); replayed up to its last "
+                     "line\n",
+                     path.c_str(),
+                     out.message.empty() ? "the game did not end normally" : out.message.c_str());
+      break;
+  }
+  if (o.save && saveGame(r.game(), *o.save, Overwrite::Always) != SaveResult::Saved) {
+    std::fprintf(stderr, "%s\n", std::string(kSaveErrorText).c_str());
+    if (status == kFinished) status = kFileError;
+  }
+  if (o.report) {
+    std::printf("replayedTicks: %lld\ncheckpoints: %d\n", static_cast<long long>(out.ticks),
+                out.checkpoints);
+    printReport(r.game());
+  }
+  return status;
+}
+
 int run(const Options& o) {
+  if (o.replay) return replay(o);
   std::vector<PlanCommand> plan;
   if (o.plan) {
     auto read = readPlan(*o.plan);
