@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/recorded_game.h"
 #include "state/save_test_support.h"
 
 namespace hibari {
@@ -201,6 +202,90 @@ TEST_F(RunnerTest, TheMagazineWindowClosesByButtonOrByItsTimer) {
   ASSERT_EQ(timer.status, 0);
   EXPECT_EQ(std::stoi(value(button.out, "fame")) - std::stoi(value(timer.out, "fame")), 2);
   EXPECT_EQ(value(timer.out, "tick"), "5");
+}
+
+// A short recorded game for the runner to replay: a loaded busy shop with
+// sellers at the counter, two checkpoints, and the exit.
+std::uint64_t recordShortGame(const std::filesystem::path& journal) {
+  testing::RecordedGame r(journal, 99);
+  r.command("NEW");
+  r.command("KOUSOKU");
+  dispatch(r.g, Input::load(testing::busyShopSave()));
+  r.runTicks(2300);
+  r.command("ENDg");
+  r.finish();
+  EXPECT_GE(r.purchases, 1);
+  return saveStateHash(r.g);
+}
+
+TEST_F(RunnerTest, ReplayMatchesEveryCheckpointAndReportsTheSameState) {
+  const auto journal = dir / "game.journal";
+  const std::uint64_t hash = recordShortGame(journal);
+  RunResult r = run({"--replay", journal.string(), "--report"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.err.empty()) << r.err;
+  EXPECT_EQ(value(r.out, "checkpoints"), "3");
+  EXPECT_EQ(value(r.out, "replayedTicks"), "2300");
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  EXPECT_EQ(value(r.out, "stateHash"), hex);
+}
+
+TEST_F(RunnerTest, ReplayThatDiffersExitsWith6AtTheFirstDifferingTick) {
+  const auto journal = dir / "game.journal";
+  recordShortGame(journal);
+  std::string text = readBytes(journal);
+  const std::string from = " ctl Form4 Command1 click";
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, from.size(), " ctl Form4 Command2 click");
+  testing::writeBytes(dir / "edited.journal", text);
+  RunResult r = run({"--replay", (dir / "edited.journal").string(), "--report"});
+  EXPECT_EQ(r.status, 6);
+  EXPECT_NE(r.err.find("tick 1000: the replay differs: the checkpoint differs"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.out.find("stateHash"), std::string::npos);  // reported all the same
+}
+
+TEST_F(RunnerTest, UnreadableJournalsExitWith2WithTheirLine) {
+  const auto fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  testing::writeBytes(dir / "billion.journal",
+                      "hibari2-journal 1\nseed 1\n0 cmd NEW\n0 frame *1000000000\n");
+  testing::writeBytes(dir / "text.journal", "hello\n");
+  struct Case {
+    std::string path, says;
+  };
+  for (const Case& c :
+       {Case{(dir / "billion.journal").string(), "line 4: a run count"},
+        Case{(dir / "text.journal").string(), "line 1: not a journal"},
+        Case{fifo, "not a regular file"}, Case{dir.path().string(), "not a regular file"},
+        Case{(dir / "missing").string(), "not a regular file"}}) {
+    SCOPED_TRACE(c.path);
+    RunResult r = run({"--replay", c.path, "--report"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  // The journal says how the game was played; nothing else may.
+  testing::writeBytes(dir / "ok.journal", "hibari2-journal 1\nseed 1\n");
+  for (const std::vector<std::string>& extra :
+       {std::vector<std::string>{"--seed", "2"}, {"--ticks", "10"}, {"--plan", "p"}}) {
+    std::vector<std::string> args = {"--replay", (dir / "ok.journal").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    EXPECT_EQ(run(args).status, 2) << extra[0];
+  }
+}
+
+TEST_F(RunnerTest, JournalOfAKilledGameReplaysUpToItsLastLine) {
+  const auto journal = dir / "game.journal";
+  recordShortGame(journal);
+  const std::string text = readBytes(journal);
+  testing::writeBytes(dir / "killed.journal", text.substr(0, text.find(" check ") + 24));
+  RunResult r = run({"--replay", (dir / "killed.journal").string(), "--report"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(value(r.out, "checkpoints"), "1");
+  EXPECT_NE(r.err.find("ends without its exit line"), std::string::npos) << r.err;
 }
 
 }  // namespace
