@@ -8,6 +8,7 @@
 #include "commands/advertising.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
+#include "sim/input.h"
 
 namespace hibari {
 
@@ -15,14 +16,15 @@ using namespace dlg;
 
 namespace {
 
-// はい buys the medium, the other button closes without buying.
-void connectYesNo(GameDialog& dialog, Game& g, Medium medium, QPushButton* yes, QPushButton* no) {
-  QObject::connect(yes, &QPushButton::clicked, &dialog, [&dialog, &g, medium] {
-    buyAdvertisement(g, medium);
+// はい buys the medium, the other button closes without buying; the rules know
+// which is which by the buttons' names.
+void connectYesNo(GameDialog& dialog, Game& g, Window w, QPushButton* yes, QPushButton* no) {
+  QObject::connect(yes, &QPushButton::clicked, &dialog, [&dialog, &g, w, yes] {
+    dispatch(g, Input::control(w, yes->objectName().toStdString(), ControlEvent::Click));
     dialog.followGame();
   });
-  QObject::connect(no, &QPushButton::clicked, &dialog, [&dialog, &g, medium] {
-    cancelAdvertisement(g, medium);
+  QObject::connect(no, &QPushButton::clicked, &dialog, [&dialog, &g, w, no] {
+    dispatch(g, Input::control(w, no->objectName().toStdString(), ControlEvent::Click));
     dialog.followGame();
   });
 }
@@ -50,13 +52,13 @@ void runAdvertisingDialog(Game& g, QWidget* frame) {
   struct Choice {
     const char* name;
     const char* caption;
-    Medium medium;
   };
+  // Top to bottom: posters, magazine, newspaper, television.
   constexpr Choice kChoices[] = {
-      {"Option4", "ポスターを壁に貼る", Medium::Posters},
-      {"Option1", "雑誌に載せる", Medium::Magazine},
-      {"Option2", "新聞の広告に載せる", Medium::Newspaper},
-      {"Option3", "テレビのコマーシャルをやる", Medium::Television},
+      {"Option4", "ポスターを壁に貼る"},
+      {"Option1", "雑誌に載せる"},
+      {"Option2", "新聞の広告に載せる"},
+      {"Option3", "テレビのコマーシャルをやる"},
   };
   std::array<QRadioButton*, 4> options{};
   for (int i = 0; i < 4; ++i)
@@ -67,11 +69,11 @@ void runAdvertisingDialog(Game& g, QWidget* frame) {
   QPushButton* close = button(&dialog, "Command1", QStringLiteral("閉じる"), 2280, 1620, 1320, 375);
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
     const int n = checkedOption(options);
-    form11Decide(g, n == 0 ? Medium::None : kChoices[n - 1].medium);
+    dispatch(g, Input::control(Window::Form11, "Command2", ControlEvent::Click, {n, 0, 0}));
     dialog.followGame();  // the game may have ended while the medium's dialog was open
   });
   QObject::connect(close, &QPushButton::clicked, &dialog, [&] {
-    form11Close(g);
+    dispatch(g, Input::control(Window::Form11, "Command1", ControlEvent::Click));
     dialog.followGame();
   });
 
@@ -108,11 +110,11 @@ void runPostersDialog(Game& g, QWidget* frame) {
   QPushButton* cancel =
       button(&dialog, "Command2", QStringLiteral("やめる"), 2280, 2280, 1320, 375);
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
-    form12Decide(g, level());
+    dispatch(g, Input::control(Window::Form12, "Command1", ControlEvent::Click, {level(), 0, 0}));
     dialog.followGame();
   });
   QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] {
-    cancelAdvertisement(g, Medium::Posters);
+    dispatch(g, Input::control(Window::Form12, "Command2", ControlEvent::Click));
     dialog.followGame();
   });
 
@@ -127,7 +129,7 @@ void runNewspaperDialog(Game& g, QWidget* frame) {
   boldLabel(&dialog, "Label2", QStringLiteral("新聞に    載せます"), 2880, 720);
   QPushButton* yes = button(&dialog, "Command2", QStringLiteral("はい"), 600, 1740, 1320, 375);
   QPushButton* no = button(&dialog, "Command1", QStringLiteral("やめる"), 2640, 1740, 1320, 375);
-  connectYesNo(dialog, g, Medium::Newspaper, yes, no);
+  connectYesNo(dialog, g, Window::Form15, yes, no);
   dialog.run();
 }
 
@@ -140,7 +142,7 @@ void runMagazineAdDialog(Game& g, QWidget* frame) {
   boldLabel(&dialog, "Label2", QStringLiteral("雑誌に 載せます"), 2640, 720);
   QPushButton* yes = button(&dialog, "Command1", QStringLiteral("はい"), 600, 2160, 1320, 375);
   QPushButton* no = button(&dialog, "Command2", QStringLiteral("やめる"), 2640, 2160, 1320, 375);
-  connectYesNo(dialog, g, Medium::Magazine, yes, no);
+  connectYesNo(dialog, g, Window::Form17, yes, no);
   dialog.run();
 }
 
@@ -158,7 +160,7 @@ void runTelevisionDialog(Game& g, QWidget* frame) {
   boldLabel(&dialog, "Label4", QStringLiteral("ＣＭを  作ります"), 3360, 960);
   QPushButton* yes = button(&dialog, "Command2", QStringLiteral("はい"), 600, 2460, 1320, 375);
   QPushButton* no = button(&dialog, "Command1", QStringLiteral("いいえ"), 2640, 2460, 1320, 375);
-  connectYesNo(dialog, g, Medium::Television, yes, no);
+  connectYesNo(dialog, g, Window::Form18, yes, no);
   dialog.run();
 }
 

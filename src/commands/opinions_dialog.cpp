@@ -3,6 +3,7 @@
 #include "commands/opinions.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
+#include "sim/input.h"
 
 namespace hibari {
 
@@ -24,7 +25,7 @@ void runOpinionsDialog(Game& g, QWidget* frame) {
 
   QPushButton* close = button(&dialog, "Command1", QStringLiteral("閉じる"), 3240, 1320, 1200, 375);
   QObject::connect(close, &QPushButton::clicked, &dialog, [&] {
-    form3Close(g);
+    dispatch(g, Input::control(Window::Form3, "Command1", ControlEvent::Click));
     dialog.followGame();
   });
 

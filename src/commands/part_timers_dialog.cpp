@@ -7,6 +7,7 @@
 #include "commands/part_timers.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
+#include "sim/input.h"
 #include "state/format.h"
 
 namespace hibari {
@@ -39,7 +40,8 @@ void runHiringDialog(Game& g, QWidget* frame) {
   QPushButton* cancel =
       button(&dialog, "Command2", QStringLiteral("やめる"), 3900, buttonsTop, 1200, 375);
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
-    form5Decide(g, checkedOption(options));
+    dispatch(g, Input::control(Window::Form5, "Command1", ControlEvent::Click,
+                               {checkedOption(options), 0, 0}));
     dialog.followGame();
   });
   // Nobody is hired; the core has nothing to undo.
@@ -118,7 +120,8 @@ void runSettingsDialog(Game& g, QWidget* frame) {
       const int n = checkedOption(std::span(options).subspan(first, last - first + 1));
       return n == 0 ? 0 : first + n - 1;
     };
-    form6Decide(g, {checked(1, 5), checked(6, 11), checked(12, 16)});
+    dispatch(g, Input::control(Window::Form6, "Command1", ControlEvent::Click,
+                               {checked(1, 5), checked(6, 11), checked(12, 16)}));
     dialog.followGame();
   });
 

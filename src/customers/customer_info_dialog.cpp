@@ -4,6 +4,7 @@
 #include "customers/customer_info.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
+#include "sim/input.h"
 
 namespace hibari {
 
@@ -40,12 +41,12 @@ void runCustomerInfoDialog(Game& g, QWidget* frame) {
   // Both buttons unload the window themselves; any other way out unloads here.
   bool unloaded = false;
   QObject::connect(evict, &QPushButton::clicked, &dialog, [&] {
-    customerWindowEvict(g);
+    dispatch(g, Input::control(Window::Form16, "Command2", ControlEvent::Click));
     unloaded = true;
     dialog.accept();
   });
   QObject::connect(close, &QPushButton::clicked, &dialog, [&] {
-    customerWindowClose(g);
+    dispatch(g, Input::control(Window::Form16, "Command1", ControlEvent::Click));
     unloaded = true;
     dialog.accept();
   });

@@ -7,6 +7,7 @@
 #include "customers/purchase.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
+#include "sim/input.h"
 
 namespace hibari {
 
@@ -44,34 +45,38 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
   QPushButton* decline =
       button(&dialog, "Command2", QStringLiteral("買い取らない"), 1800, 1650, 1095, 345);
 
+  // The buttons' events enter the rules as the dialog's controls.
+  auto button = [&g](const char* name, ControlEvent e) {
+    dispatch(g, Input::control(Window::Form4, name, e));
+  };
   auto isPress = [](QEvent* e) {
     return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
   };
   // Any mouse button holds △ or ▼; the button still shows itself pressed.
-  onEvent(raise, [&g, isPress](QEvent* e) {
+  onEvent(raise, [&g, button, isPress](QEvent* e) {
     if (isPress(e)) {
-      purchaseRaiseDown(g);
+      button("Command5", ControlEvent::Press);
     } else if (e->type() == QEvent::MouseButtonRelease) {
-      purchaseRaiseUp(g);
+      button("Command5", ControlEvent::Release);
     } else if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
       // Any key held while △ has the focus holds it too; Tab only moves the focus.
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
       if (e->type() == QEvent::KeyPress)
-        purchaseRaiseDown(g);
+        button("Command5", ControlEvent::Press);
       else if (!k->isAutoRepeat())
-        purchaseRaiseUp(g);
+        button("Command5", ControlEvent::Release);
     } else if (e->type() == QEvent::FocusOut && g.s.priceButtonHeld == 1) {
       // A key released elsewhere would never reach △: let go with the focus.
-      purchaseRaiseUp(g);
+      button("Command5", ControlEvent::Release);
     }
     return false;
   });
-  onEvent(lower, [&g, &d, isPress](QEvent* e) {
+  onEvent(lower, [button, isPress](QEvent* e) {
     if (isPress(e))
-      purchaseLowerDown(g, d);
+      button("Command4", ControlEvent::Press);
     else if (e->type() == QEvent::MouseButtonRelease)
-      purchaseLowerUp(g);
+      button("Command4", ControlEvent::Release);
     return false;
   });
 
@@ -79,11 +84,11 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
   dialog.onRefresh([&d, mine] { mine->setText(text(d.mine())); });
 
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
-    purchaseDecide(g, d);
+    button("Command1", ControlEvent::Click);
     dialog.accept();
   });
   QObject::connect(decline, &QPushButton::clicked, &dialog, [&] {
-    purchaseDecline(g, d);
+    button("Command2", ControlEvent::Click);
     dialog.accept();
   });
   decide->setFocus();

@@ -7,6 +7,7 @@
 #include "reports/information.h"
 #include "shell/qt_platform.h"
 #include "shell/twips_qt.h"
+#include "sim/input.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -71,7 +72,7 @@ void InformationWindow::showValues() {
 bool InformationWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease &&
       watched->objectName() == QLatin1String("Label15")) {
-    onPercentLabelClick(game_);
+    dispatch(game_, Input::control(Window::Form2, "Label15", ControlEvent::Click));
     return true;
   }
   return QWidget::eventFilter(watched, event);

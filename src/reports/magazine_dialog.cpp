@@ -9,6 +9,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
 #include "shell/wrapped_label.h"
+#include "sim/input.h"
 
 namespace hibari {
 
@@ -57,11 +58,11 @@ void runMagazineFeatureDialog(Game& g, QWidget* frame) {
   QPushButton* close = button(&dialog, "Command1", QStringLiteral("閉じる"), 0, 0, 0, 0);
   close->setGeometry(168, 40, 50, 24);
   QObject::connect(read, &QPushButton::clicked, &dialog, [&] {
-    form9Read(g);
+    dispatch(g, Input::control(Window::Form9, "Command2", ControlEvent::Click));
     dialog.followGame();  // the feature's time may have run out while reading
   });
   QObject::connect(close, &QPushButton::clicked, &dialog, [&] {
-    form9CloseButton(g);
+    dispatch(g, Input::control(Window::Form9, "Command1", ControlEvent::Click));
     dialog.followGame();
   });
 
@@ -80,7 +81,7 @@ void runArticleDialog(Game& g, QWidget* frame) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
       case QEvent::KeyPress:
-        form10Close(g);
+        dispatch(g, Input::control(Window::Form10, "Label1", ControlEvent::Click));
         dialog.followGame();
         return true;
       default:

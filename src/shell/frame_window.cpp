@@ -17,6 +17,7 @@
 #include "shell/how_to_play_window.h"
 #include "shell/menu_commands.h"
 #include "shell/qt_platform.h"
+#include "sim/input.h"
 #include "sim/main_tick.h"
 #include "state/game.h"
 #include "state/save_file.h"
@@ -119,22 +120,23 @@ void FrameWindow::buildMenus() {
     if (id != Menu::Count) actions_[static_cast<int>(id)] = m->menuAction();
     return m;
   };
-  auto run = [this](auto rule) {
-    return [this, rule] {
-      if (game_) rule(*game_);
+  // Every item enters the rules as a command by the item's name, through the
+  // one door a journal listens at.
+  auto run = [this](const char* item) {
+    return [this, item] {
+      if (game_) dispatch(*game_, Input::command(item));
     };
   };
 
   QMenu* koudou = topMenu("KOUDOU", "メニュー(&M)");
   connect(addItem(koudou, "NEW", "はじめから(&N)", Menu::NEW), &QAction::triggered, this,
-          run([](Game& g) { newGame(g); }));
+          run("NEW"));
   connect(addItem(koudou, "SAVE", "記録(&S)", Menu::SAVE), &QAction::triggered, this,
           [this] { saveCommand(); });
   connect(addItem(koudou, "LOAD", "読み込み(&L)", Menu::LOAD), &QAction::triggered, this,
           [this] { loadCommand(); });
   koudou->addSeparator()->setObjectName("minasu");
-  connect(addItem(koudou, "ENDg", "終了(&E)", Menu::ENDg), &QAction::triggered, this,
-          run([](Game& g) { requestExit(g); }));
+  connect(addItem(koudou, "ENDg", "終了(&E)", Menu::ENDg), &QAction::triggered, this, run("ENDg"));
 
   QMenu* menu = topMenu("MENU", "行動(&K)", Menu::MENU);
   for (auto [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -151,23 +153,17 @@ void FrameWindow::buildMenus() {
            {"KASAI", "火災保険に入る(&K)"},
            {"KAU1kai", "１階を買い取る(&I)"},
            {"nikaiwoka", "２階を買い取る(&I)"}})
-    connect(addItem(menu, name, QString::fromUtf8(caption)), &QAction::triggered, this,
-            run([name](Game& g) { runMenuCommand(g, name); }));
+    connect(addItem(menu, name, QString::fromUtf8(caption)), &QAction::triggered, this, run(name));
 
   QMenu* zyou = topMenu("ZYOU", "情報(&Z)", Menu::ZYOU);
-  connect(addItem(zyou, "URIAGEg", "売り上げ詳細(&U)"), &QAction::triggered, this,
-          run([](Game& g) { runMenuCommand(g, "URIAGEg"); }));
-  connect(addItem(zyou, "GURAFU", "売り上げグラフ(&G)"), &QAction::triggered, this,
-          run([](Game& g) { runMenuCommand(g, "GURAFU"); }));
+  connect(addItem(zyou, "URIAGEg", "売り上げ詳細(&U)"), &QAction::triggered, this, run("URIAGEg"));
+  connect(addItem(zyou, "GURAFU", "売り上げグラフ(&G)"), &QAction::triggered, this, run("GURAFU"));
 
   QMenu* window = topMenu("WINDOW", "ウインドウ(&W)", Menu::WINDOW);
-  for (auto [name, caption, w] :
-       std::initializer_list<std::tuple<const char*, const char*, Window>>{
-           {"main", "メイン(&M)", Window::Form1},
-           {"TOoL", "ツール(&T)", Window::Form8},
-           {"information", "情報(&I)", Window::Form2}})
+  for (auto [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"main", "メイン(&M)"}, {"TOoL", "ツール(&T)"}, {"information", "情報(&I)"}})
     connect(addItem(window, name, QString::fromUtf8(caption)), &QAction::triggered, this,
-            run([w](Game& g) { showWindow(g, w); }));
+            run(name));
 
   QMenu* setup = topMenu("SETUP111", "設定(&S)", Menu::SETUP111);
   QMenu* sound = setup->addMenu("効果音(&K)");
@@ -181,31 +177,22 @@ void FrameWindow::buildMenus() {
     a->setCheckable(true);
     return a;
   };
-  connect(checkable(sound, "ARI", "あり(&Y)", Menu::ARI), &QAction::triggered, this,
-          run([](Game& g) { chooseSound(g, true); }));
-  connect(checkable(sound, "NASI", "なし(&N)", Menu::NASI), &QAction::triggered, this,
-          run([](Game& g) { chooseSound(g, false); }));
-  connect(checkable(wall, "HYO", "表示(&H)", Menu::HYO), &QAction::triggered, this,
-          run([](Game& g) { chooseWallpaper(g, true); }));
-  connect(checkable(wall, "NOH", "非表示(&N)", Menu::NOH), &QAction::triggered, this,
-          run([](Game& g) { chooseWallpaper(g, false); }));
-  int setting = 1;
+  connect(checkable(sound, "ARI", "あり(&Y)", Menu::ARI), &QAction::triggered, this, run("ARI"));
+  connect(checkable(sound, "NASI", "なし(&N)", Menu::NASI), &QAction::triggered, this, run("NASI"));
+  connect(checkable(wall, "HYO", "表示(&H)", Menu::HYO), &QAction::triggered, this, run("HYO"));
+  connect(checkable(wall, "NOH", "非表示(&N)", Menu::NOH), &QAction::triggered, this, run("NOH"));
   for (auto [name, caption, id] : std::initializer_list<std::tuple<const char*, const char*, Menu>>{
            {"KOUSOKU", "超高速(&K)", Menu::KOUSOKU},
            {"fast", "はやい(&F)", Menu::fast},
            {"midi", "ふつう(&M)", Menu::midi},
            {"osoii", "おそい(&O)", Menu::osoii},
            {"stopp", "停止(&S)", Menu::stopp}}) {
-    connect(checkable(speed, name, caption, id), &QAction::triggered, this,
-            run([setting](Game& g) { chooseSpeed(g, setting); }));
-    ++setting;
+    connect(checkable(speed, name, caption, id), &QAction::triggered, this, run(name));
   }
 
   QMenu* help = topMenu("HELPb", "ヘルプ(&H)", Menu::HELPb);
-  connect(addItem(help, "ASOBU", "遊びかた(&A)"), &QAction::triggered, this,
-          run([](Game& g) { showWindow(g, Window::Form19); }));
-  connect(addItem(help, "version", "バージョン(&V)"), &QAction::triggered, this,
-          run([](Game& g) { g.platform.notify({"The ヒバリ堂 Version 2.00"}); }));
+  connect(addItem(help, "ASOBU", "遊びかた(&A)"), &QAction::triggered, this, run("ASOBU"));
+  connect(addItem(help, "version", "バージョン(&V)"), &QAction::triggered, this, run("version"));
 }
 
 QWidget* FrameWindow::createChild(Window w) {
@@ -222,7 +209,9 @@ QWidget* FrameWindow::createChild(Window w) {
     children_[static_cast<int>(w)] = sub;
     connect(sub, &QObject::destroyed, this, [this, w] {
       children_[static_cast<int>(w)] = nullptr;
-      if (game_ && !closing_) game_->ui.windowOpen[static_cast<int>(w)] = false;
+      // Closed by the player (the game marks the windows it closes itself).
+      if (game_ && !closing_ && game_->ui.open(w))
+        dispatch(*game_, Input::control(w, "", ControlEvent::Close));
     });
     return sub;
   }
@@ -288,7 +277,7 @@ void FrameWindow::saveCommand() {
     TickHold hold(platform_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   }
-  saveGame(*game_, dialog.selectedFiles().front().toStdString());
+  dispatch(*game_, Input::save(dialog.selectedFiles().front().toStdString()));
 }
 
 void FrameWindow::loadCommand() {
@@ -304,7 +293,7 @@ void FrameWindow::loadCommand() {
   }
   // A file that cannot be played is refused by the loader with its message;
   // the game goes on as it was.
-  loadGame(*game_, dialog.selectedFiles().front().toStdString());
+  dispatch(*game_, Input::load(readSaveFileBytes(dialog.selectedFiles().front().toStdString())));
 }
 
 void FrameWindow::setBackgroundShown(bool shown) {
@@ -319,7 +308,7 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
-  requestExit(*game_);
+  dispatch(*game_, Input::command("ENDg"));
 }
 
 }  // namespace hibari

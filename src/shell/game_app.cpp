@@ -12,6 +12,7 @@
 #include "reports/report_windows_widget.h"
 #include "shell/dialogs.h"
 #include "shell/tool_palette_window.h"
+#include "sim/input.h"
 #include "state/save_file.h"
 #include "state/startup.h"
 #include "view/store_view_widget.h"
@@ -49,6 +50,7 @@ void setUpApplication(QApplication& app) {
 GameApp::GameApp() {
   frame.attach(game, &platform);
   platform.clock = &clock;
+  platform.game = &game;
   installDialogs(platform, game, &frame);
   frame.childFactory = [this](Window w) -> QWidget* {
     switch (w) {
@@ -70,15 +72,19 @@ GameApp::GameApp() {
 
 void GameApp::start(const std::string& file) {
   startUp(game);
+  // The seed enters as every input does, so a journal begins with it.
+  dispatch(game, Input::seeded(Random::clockSeed()));
   frame.show();
   if (file.empty()) return;
   // A file that cannot be played shows its message over the title screen.
-  QTimer::singleShot(0, &frame, [this, file] { loadGame(game, file); });
+  QTimer::singleShot(0, &frame,
+                     [this, file] { dispatch(game, Input::load(readSaveFileBytes(file))); });
 }
 
 GameApp::~GameApp() {
   // The windows go while the game, its clock and the frame still exist.
   platform.clock = nullptr;
+  platform.game = nullptr;
   qDeleteAll(frame.findChildren<QMdiSubWindow*>());
 }
 

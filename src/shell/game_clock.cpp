@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "sim/input.h"
+
 namespace hibari {
 
 DeadlineTimer::DeadlineTimer(QObject* parent) : QObject(parent) {
@@ -95,7 +97,7 @@ void GameClock::release() {
 }
 
 void GameClock::fire(const TimerRow& row) {
-  if (wanted(row)) row.handler(game_);
+  if (wanted(row)) dispatch(game_, Input::fired(row.id));
   sync();
 }
 

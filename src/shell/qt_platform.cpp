@@ -11,6 +11,7 @@
 #include "shell/data_files.h"
 #include "shell/frame_window.h"
 #include "shell/game_clock.h"
+#include "state/game.h"
 
 namespace hibari {
 
@@ -57,13 +58,16 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::notify(const Message& m) {
   QMessageBox box(toQt(m.icon), title(m), q(m.text), QMessageBox::Ok, &frame_);
   execHoldingTheTick(box);
+  if (game && game->observer) game->observer->noticeClosed();
 }
 
 bool QtPlatform::ask(const Message& m) {
   QMessageBox box(toQt(m.icon), title(m), q(m.text), QMessageBox::Yes | QMessageBox::No, &frame_);
   box.setDefaultButton(m.defaultButton == DefaultButton::Second ? QMessageBox::No
                                                                 : QMessageBox::Yes);
-  return execHoldingTheTick(box) == QMessageBox::Yes;
+  const bool yes = execHoldingTheTick(box) == QMessageBox::Yes;
+  if (game && game->observer) game->observer->answered(yes);
+  return yes;
 }
 
 int QtPlatform::execHoldingTheTick(QDialog& box) {

@@ -14,6 +14,7 @@ namespace hibari {
 
 class FrameWindow;
 class GameClock;
+struct Game;
 
 // The platform boundary on Qt: message boxes, windows, sounds, and the game's
 // clock for the switches of the main tick.
@@ -43,6 +44,9 @@ class QtPlatform : public QObject, public Platform {
 
   // The clock whose main tick the switches drive; set by the wiring.
   GameClock* clock = nullptr;
+  // The game whose observer (a journal) hears the answers to questions and
+  // the notices closed; set by the wiring.
+  Game* game = nullptr;
 
   // Runs a modal window: set by the windows' front ends as they are built.
   std::map<Window, std::function<void()>> modalRunners;

@@ -9,6 +9,7 @@
 #include "shell/menu_commands.h"
 #include "shell/qt_platform.h"
 #include "shell/twips_qt.h"
+#include "sim/input.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -52,11 +53,11 @@ ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(pare
   down->setObjectName("Command2");
   down->setGeometry(px(720), px(390), px(735), px(255));
   connect(up, &QPushButton::clicked, this, [this] {
-    goUp(game_);
+    dispatch(game_, Input::control(Window::Form8, "Command1", ControlEvent::Click));
     refresh();
   });
   connect(down, &QPushButton::clicked, this, [this] {
-    goDown(game_);
+    dispatch(game_, Input::control(Window::Form8, "Command2", ControlEvent::Click));
     refresh();
   });
   placeLabel(this, "Label3", "１階", 600, 720, 375, 255);

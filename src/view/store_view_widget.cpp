@@ -7,6 +7,7 @@
 
 #include "customers/customer_info.h"
 #include "shell/qt_platform.h"
+#include "sim/input.h"
 #include "state/game.h"
 #include "view/milestone.h"
 
@@ -160,7 +161,7 @@ void StoreViewWidget::paintEvent(QPaintEvent*) {
 
 void StoreViewWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  storeViewMouseDown(game_, at.x(), at.y());
+  dispatch(game_, Input::click(at.x(), at.y()));
 }
 
 }  // namespace hibari
