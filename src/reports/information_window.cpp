@@ -53,8 +53,8 @@ InformationWindow::InformationWindow(Game& game, QWidget* parent) : QWidget(pare
     if (std::string_view(f.name) == "Label15") label->installEventFilter(this);
   }
   for (const ValueLabel& v : kValues)
-    placeLabel(this, v.name, QString(), v.left, v.top, v.width, 255,
-               Qt::AlignRight | Qt::AlignVCenter);
+    values_[&v - kValues] = placeLabel(this, v.name, QString(), v.left, v.top, v.width, 255,
+                                       Qt::AlignRight | Qt::AlignVCenter);
   if (QtPlatform* p = QtPlatform::of(game_.platform))
     p->onRefresh(Window::Form2, this, [this] { showValues(); });
   showValues();
@@ -66,7 +66,7 @@ void InformationWindow::showValues() {
                                 &values.KONSYUU, &values.KITAHITO, &values.KONGETU, &values.PERSENT,
                                 &values.KOTOSHI, &values.NINKI};
   for (size_t i = 0; i < std::size(kValues); ++i)
-    setLabelText(findChild<QLabel*>(kValues[i].name), QString::fromStdString(*texts[i]));
+    setLabelText(values_[i], QString::fromStdString(*texts[i]));
 }
 
 bool InformationWindow::eventFilter(QObject* watched, QEvent* event) {

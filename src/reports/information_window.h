@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+
+class QLabel;
 
 namespace hibari {
 
@@ -21,6 +24,7 @@ class InformationWindow : public QWidget {
   void showValues();
 
   Game& game_;
+  std::array<QLabel*, 10> values_{};  // SHIKIN … NINKI
 };
 
 }  // namespace hibari

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "shell/data_files.h"
 #include "shell/how_to_play_window.h"
@@ -87,7 +88,10 @@ FrameWindow::FrameWindow() : area_(new FrameArea(this)) {
   resize(twips(7635), twips(6300));
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect r = screen->availableGeometry();
-    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    // Centred; a frame larger than the screen (a large scale) keeps its
+    // caption and menus on screen.
+    move(r.x() + std::max(0, (r.width() - width()) / 2),
+         r.y() + std::max(0, (r.height() - height()) / 2));
   }
 }
 
@@ -221,7 +225,8 @@ QWidget* FrameWindow::createChild(Window w) {
 void FrameWindow::placeChild(QMdiSubWindow* sub, QWidget* content, Window w, int width,
                              int height) {
   // The decorations around a child's client area, as this style draws them.
-  const QSize frame = sub->sizeHint() - content->sizeHint().expandedTo(content->minimumSize());
+  const QMargins m = sub->contentsMargins();
+  const QSize frame(m.left() + m.right(), m.top() + m.bottom());
   auto outerOf = [this](Window other) {
     QMdiSubWindow* s = children_[static_cast<int>(other)];
     return s ? s->size() : QSize(twips(5000), twips(3600));

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <cstdint>
 
@@ -51,13 +52,48 @@ void DeadlineTimer::expired() {
   if (active_) emit timeout();
 }
 
+bool GameClock::Slot::active() const {
+  return deadline ? deadline->isActive() : timer->isActive();
+}
+
+int GameClock::Slot::interval() const {
+  return deadline ? deadline->interval() : timer->interval();
+}
+
+void GameClock::Slot::start(int ms) {
+  if (deadline)
+    deadline->start(ms);
+  else
+    timer->start(ms);
+}
+
+void GameClock::Slot::stop() {
+  if (deadline)
+    deadline->stop();
+  else
+    timer->stop();
+}
+
 GameClock::GameClock(Game& game, QObject* parent) : QObject(parent), game_(game) {
   for (const TimerRow& row : timerTable()) {
-    auto* timer = new DeadlineTimer(this);
-    timer->setObjectName(QString::fromUtf8(row.name));
-    connect(timer, &DeadlineTimer::timeout, this, [this, &row] { fire(row); });
-    slot(row.id).timer = timer;
+    Slot& s = slot(row.id);
+    if (row.id == TimerId::MainTick) {
+      s.deadline = new DeadlineTimer(this);
+      connect(s.deadline, &DeadlineTimer::timeout, this, [this, &row] { fire(row); });
+    } else {
+      s.timer = new QTimer(this);
+      s.timer->setTimerType(Qt::CoarseTimer);
+      connect(s.timer, &QTimer::timeout, this, [this, &row] { fire(row); });
+    }
   }
+}
+
+bool GameClock::armed(TimerId id) const {
+  return slot(id).active();
+}
+
+int GameClock::interval(TimerId id) const {
+  return slot(id).interval();
 }
 
 bool GameClock::wanted(const TimerRow& row) const {
@@ -67,22 +103,22 @@ bool GameClock::wanted(const TimerRow& row) const {
 
 void GameClock::sync() {
   for (const TimerRow& row : timerTable()) {
-    DeadlineTimer* t = slot(row.id).timer;
+    Slot& s = slot(row.id);
     if (!wanted(row)) {
-      if (t->isActive()) t->stop();
-    } else if (!t->isActive() || t->interval() != row.intervalMs(game_)) {
-      t->start(row.intervalMs(game_));
+      if (s.active()) s.stop();
+    } else if (!s.active() || s.interval() != row.intervalMs(game_)) {
+      s.start(row.intervalMs(game_));
     }
   }
 }
 
 void GameClock::restartMainTick() {
   const TimerRow& row = timerRow(TimerId::MainTick);
-  DeadlineTimer* t = slot(TimerId::MainTick).timer;
+  Slot& s = slot(TimerId::MainTick);
   if (wanted(row))
-    t->start(row.intervalMs(game_));
+    s.start(row.intervalMs(game_));
   else
-    t->stop();
+    s.stop();
 }
 
 void GameClock::hold() {

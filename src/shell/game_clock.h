@@ -6,6 +6,7 @@
 #include "sim/timers.h"
 
 class QSocketNotifier;
+class QTimer;
 
 namespace hibari {
 
@@ -36,9 +37,11 @@ class DeadlineTimer : public QObject {
   int intervalMs_ = 0;
 };
 
-// The game's clock: one deadline timer for each row of the timer table, armed
-// while the row says it runs. The main tick is also held while a message box
-// or a file dialog waits for the player.
+// The game's clock: one timer for each row of the timer table, armed while the
+// row says it runs. The main tick keeps its deadlines on the kernel's grid; the
+// windows' timers are Qt's coarse timers, which the event loop may wake
+// together (their handlers count firings, not milliseconds). The main tick is
+// also held while a message box or a file dialog waits for the player.
 class GameClock : public QObject {
   Q_OBJECT
  public:
@@ -51,12 +54,17 @@ class GameClock : public QObject {
   void restartMainTick();
   void hold();
   void release();
-  bool armed(TimerId id) const { return slot(id).timer->isActive(); }
-  int interval(TimerId id) const { return slot(id).timer->interval(); }
+  bool armed(TimerId id) const;
+  int interval(TimerId id) const;
 
  private:
   struct Slot {
-    DeadlineTimer* timer = nullptr;
+    DeadlineTimer* deadline = nullptr;  // the main tick
+    QTimer* timer = nullptr;            // the others
+    bool active() const;
+    int interval() const;
+    void start(int ms);
+    void stop();
   };
   Slot& slot(TimerId id) { return slots_[static_cast<std::size_t>(id)]; }
   const Slot& slot(TimerId id) const { return slots_[static_cast<std::size_t>(id)]; }

@@ -39,11 +39,15 @@ inline void setLabelText(QLabel* label, const QString& text) {
 // it fits, so nothing is cut off.
 inline void fitTextWidth(QLabel* label) {
   QFont f = label->font();
+  const int current = f.stretch() == QFont::AnyStretch ? 100 : f.stretch();
+  int wanted = 100;
   for (int stretch : {100, 87, 75, 62, 50}) {
+    wanted = stretch;
     f.setStretch(stretch);
     if (QFontMetrics(f).horizontalAdvance(label->text()) <= label->contentsRect().width()) break;
   }
-  if (f != label->font()) label->setFont(f);
+  // Only a change of width touches the label: a still window costs nothing.
+  if (wanted != current) label->setFont(f);
 }
 
 }  // namespace hibari
