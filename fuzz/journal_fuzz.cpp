@@ -1,7 +1,8 @@
 // Fuzz target for the journal reader and the replay. Any bytes may come in;
 // none may crash, hang or exhaust memory, and:
 //   - a journal the reader takes whole is replayed without a line the reader
-//     refuses (the replay reads it the same way);
+//     refuses (the replay reads it the same way), unless its windows nest
+//     deeper than any game's;
 //   - a replay ends matched or differing, never half-read.
 
 #include <cstddef>
@@ -36,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream again(bytes);
   Replay replay(again);
   const ReplayOutcome out = replay.run();
-  require(out.status != ReplayOutcome::Status::BadJournal,
+  // Only the nesting of windows is the replay's to refuse.
+  require(out.status != ReplayOutcome::Status::BadJournal ||
+              out.message.find(" deep") != std::string::npos,
           "the replay refused a line the reader took");
   require(out.checkpoints <= checked.checkpoints, "more checkpoints compared than the journal has");
   return 0;

@@ -27,6 +27,10 @@ struct Stop {
 // was killed there. What ran so far stands.
 struct Truncated {};
 
+// Windows open over windows only a few deep in a played game; a journal that
+// nests them deeper is not one, and must not exhaust the stack.
+constexpr int kMaxNesting = 32;
+
 }  // namespace
 
 ReplayOutcome checkJournal(std::istream& in) {
@@ -157,6 +161,20 @@ class Replay::Impl : public HeadlessPlatform {
   // Runs entries until the one that ends what is waiting: an answer, a
   // notice's OK, the end of modal window w. At the top, until the journal ends.
   JournalEntry until(Wait wait, Window w = Window::Form1) {
+    struct Depth {
+      explicit Depth(int& d) : d_(d) { ++d_; }
+      ~Depth() { --d_; }
+      int& d_;
+    } depth(depth_);
+    if (depth_ > kMaxNesting) {
+      ReplayOutcome out = outcome_;
+      out.status = ReplayOutcome::Status::BadJournal;
+      out.line = current_.line;
+      out.tick = ticks_;
+      out.message =
+          "questions, notices and windows open more than " + std::to_string(kMaxNesting) + " deep";
+      throw Stop{out};
+    }
     for (;;) {
       auto e = peek();
       if (!e) {
@@ -184,6 +202,7 @@ class Replay::Impl : public HeadlessPlatform {
   JournalEntry current_;
   int left_ = 0;
   int customerUnloads_ = 0;
+  int depth_ = 0;
   friend class Replay;
 };
 

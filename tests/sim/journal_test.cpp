@@ -224,6 +224,18 @@ TEST(JournalReaderTest, EntriesTheGameCannotTakeLeaveTheRules) {
   }
 }
 
+TEST(JournalReaderTest, WindowsNestedDeeperThanAGameCanAreRefused) {
+  // Each version notice stays open over the next command: a thousand deep.
+  std::string text = "hibari2-journal 1\nseed 5\n0 cmd NEW\n";
+  for (int i = 0; i < 1000; ++i) text += "0 cmd version\n";
+  std::istringstream in(text);
+  Replay r(in);
+  const ReplayOutcome out = r.run();
+  EXPECT_EQ(out.status, ReplayOutcome::Status::BadJournal);
+  EXPECT_EQ(out.line, 3 + 32);
+  EXPECT_NE(out.message.find("deep"), std::string::npos) << out.message;
+}
+
 TEST(JournalFormatTest, Base64RoundTripsEveryLengthAndRefusesDamage) {
   std::string bytes;
   for (int n = 0; n < 260; ++n) {
