@@ -9,17 +9,30 @@ QStringList wrapByCharacter(const QString& text, const QFontMetrics& metrics, in
   QStringList lines;
   QString line;
   int x = 0;
-  for (const QChar c : text) {
-    const int w = metrics.horizontalAdvance(c);
-    if (x + w > width && !line.isEmpty()) {
-      lines << line;
-      line.clear();
-      x = 0;
+  auto endLine = [&] {
+    if (!line.isEmpty()) lines << line;
+    line.clear();
+    x = 0;
+  };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == ' ' && !line.trimmed().isEmpty()) {
+      qsizetype end = i;
+      while (end < text.size() && text[end] == ' ') ++end;
+      if (end - i >= 2) {
+        // A run of blanks after text ends the line: the texts were laid out
+        // so that such runs fill it, whatever the face's own blank.
+        endLine();
+        i = end - 1;
+        continue;
+      }
     }
+    const int w = metrics.horizontalAdvance(c);
+    if (x + w > width && !line.isEmpty()) endLine();
     line += c;
     x += w;
   }
-  if (!line.isEmpty()) lines << line;
+  endLine();
   return lines;
 }
 

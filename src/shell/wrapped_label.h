@@ -6,9 +6,10 @@
 namespace hibari {
 
 // Breaks a text into lines at any character, as the game's long labels do:
-// every character, a blank as much as any other, goes on the line while it
-// fits and starts the next one when it does not. Runs of blanks in the texts
-// rely on this to push what follows onto the next line.
+// every character, a single blank as much as any other, goes on the line while
+// it fits and starts the next one when it does not. A run of two or more blanks
+// after text pushes what follows onto the next line (the texts rely on such
+// runs to end their lines); a run at the start of a line indents it.
 QStringList wrapByCharacter(const QString& text, const QFontMetrics& metrics, int width);
 
 // A label whose text wraps by character at its width. Where the lines would

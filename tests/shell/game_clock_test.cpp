@@ -212,22 +212,24 @@ TEST_F(ClockTest, LabelsShowTheirWholeText) {
   EXPECT_LE(dirt->fontMetrics().horizontalAdvance("100"), dirt->contentsRect().width());
 }
 
-// Blanks are characters like any other: a run of them pushes what follows onto
-// the next line, and a word is split only at the label's edge.
-TEST(WrapByCharacter, BlanksCountAndPushTheRestOntoTheNextLine) {
+// A single blank is a character like any other; a run of them after text
+// pushes what follows onto the next line; a word is split only at the edge.
+TEST(WrapByCharacter, RunsOfBlanksPushTheRestOntoTheNextLine) {
   application();
   QFont f(QStringLiteral("ＭＳ ゴシック"));
   f.setPixelSize(12);
   const QFontMetrics fm(f);
-  const int cell = fm.horizontalAdvance(QChar(' '));  // a fixed face: every half-width cell
+  const int cell = fm.horizontalAdvance(QChar('a'));  // a fixed face: every half-width cell
+  ASSERT_EQ(fm.horizontalAdvance(QChar(' ')), cell);
   const struct {
     const char* text;
     int cells;
     std::vector<std::string> lines;
   } cases[] = {
       {"abcdef", 3, {"abc", "def"}},
-      {"ab    cd", 4, {"ab  ", "  cd"}},
-      {"ab  cd", 4, {"ab  ", "cd"}},
+      {"ab cd", 3, {"ab ", "cd"}},         // a single blank is a character
+      {"ab    cdef", 20, {"ab", "cdef"}},  // a run pushes the rest on
+      {"  ab  cd  ", 20, {"  ab", "cd"}},  // a leading run indents
       {"", 4, {}},
       {"a", 0, {"a"}},  // a label too narrow still shows each character
   };
@@ -248,7 +250,9 @@ TEST_F(ClockTest, EveryArticleFitsTheReader) {
       auto* label = child<WrappedLabel>(d, "Label1");
       const QFontMetrics fm(label->fittedFont());
       fits = label->lines().size() * fm.lineSpacing() <= label->contentsRect().height();
-      EXPECT_EQ(label->lines().join("").toStdString(), featureArticle(feature));
+      QString words = QString::fromUtf8(featureArticle(feature).data());
+      words.remove(' ');
+      EXPECT_EQ(label->lines().join("").remove(' '), words);
       QTest::keyClick(d, Qt::Key_A);
     });
     runModal(g, Window::Form10);
