@@ -354,6 +354,8 @@ bool JournalReader::readHeader() {
     return false;
   }
   ++line_;
+  // A journal passed through an editor may have gained CR LF line ends.
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   const std::string magic = std::string(kJournalMagic) + " " + std::to_string(kJournalVersion);
   if (line != magic) {
     fail("not a journal of this game's format (the first line must be \"" + magic + "\")");
@@ -365,6 +367,7 @@ bool JournalReader::readHeader() {
     return false;
   }
   ++line_;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   const auto w = words(line);
   std::optional<std::uint64_t> seed;
   if (w.size() == 2 && w[0] == "seed") seed = number<std::uint64_t>(w[1]);
@@ -385,6 +388,7 @@ std::optional<JournalEntry> JournalReader::next() {
       return std::nullopt;  // the end
     }
     ++line_;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line.front() == '#') continue;
     if (exited_) return fail("nothing may follow the exit line");
     JournalEntry e;
@@ -395,7 +399,6 @@ std::optional<JournalEntry> JournalReader::next() {
 }
 
 std::optional<std::string> JournalReader::parse(std::string_view text, JournalEntry& e) {
-  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
   auto w = words(text);
   if (w.size() < 2) return "a line is TICK ENTRY [*N]";
   const auto tick = number<std::int64_t>(w[0]);

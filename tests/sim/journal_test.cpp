@@ -136,6 +136,15 @@ TEST_F(JournalTest, JournalEditedByOneEntryIsCaughtAtItsNextCheckpoint) {
   }
 }
 
+TEST_F(JournalTest, JournalWithCrLfLineEndsReplaysTheSame) {
+  const Recording rec = recordBusyGame(journal(), dir / "mid.hr2");
+  std::string crlf;
+  for (char c : readText(journal())) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const ReplayOutcome out = replayText(crlf);
+  EXPECT_EQ(out.status, ReplayOutcome::Status::Matched) << out.line << ": " << out.message;
+  EXPECT_EQ(out.ticks, rec.ticks);
+}
+
 TEST_F(JournalTest, KilledGameReplaysUpToItsLastLine) {
   recordBusyGame(journal(), dir / "mid.hr2");
   const std::string text = readText(journal());
