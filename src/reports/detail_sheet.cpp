@@ -9,6 +9,12 @@ DetailSheet refreshDetailSheet(GameState& s) {
   f2.monthRent = f2.owned == 1 ? 0 : kMonthlyRent;
   if (f2.rented != 1) f2.monthRent = 0;
   s.monthBookNet = s.monthBookSales - s.monthBookPurchases;
+  return detailSheetOf(s);
+}
+
+DetailSheet detailSheetOf(const GameState& s) {
+  const FloorState& f1 = s.floors[1];
+  const FloorState& f2 = s.floors[2];
 
   auto cost = [](std::string_view name, Money expense) {
     return SheetRow{name, 0, expense, -expense};

@@ -31,5 +31,7 @@ struct DetailSheet {
 // month end will charge into both floors' monthRent and the month's book net
 // into monthBookNet, then returns every cell.
 DetailSheet refreshDetailSheet(GameState& s);
+// Every cell as the fields stand, writing nothing: what the window shows.
+DetailSheet detailSheetOf(const GameState& s);
 
 }  // namespace hibari

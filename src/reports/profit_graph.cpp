@@ -16,17 +16,21 @@ constexpr Money kSmallScaleLimit = 1000000;
 }  // namespace
 
 ProfitGraph redrawProfitGraph(GameState& s) {
+  const ProfitGraph graph = profitGraphOf(s);
+  s.graphScale = graph.scale;
+  return graph;
+}
+
+ProfitGraph profitGraphOf(const GameState& s) {
   // values[0] is twelve months ago, values[12] the running month.
   std::array<Money, 13> values{};
   for (int i = 0; i < 12; ++i) values[i] = s.profitHistory[12 - i];
   values[12] = s.monthProfit;
 
-  s.graphScale = kSmallScale;
-  for (Money v : values)
-    if (v > kSmallScaleLimit || v < -kSmallScaleLimit) s.graphScale = kLargeScale;
-
   ProfitGraph graph{};
-  graph.scale = s.graphScale;
+  graph.scale = kSmallScale;
+  for (Money v : values)
+    if (v > kSmallScaleLimit || v < -kSmallScaleLimit) graph.scale = kLargeScale;
   const bool small = graph.scale == kSmallScale;
   graph.topLabel = small ? "50" : "500";
   graph.upperLabel = small ? "25" : "250";

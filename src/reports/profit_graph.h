@@ -29,5 +29,7 @@ inline constexpr int kGraphGridY[4] = {16, 40, 64, 88};
 // The redraw (on loading and every 50 ms): sets graphScale and returns the
 // labels and the segment end points; points beyond the plot are not limited.
 ProfitGraph redrawProfitGraph(GameState& s);
+// The same, writing nothing: what the window draws.
+ProfitGraph profitGraphOf(const GameState& s);
 
 }  // namespace hibari

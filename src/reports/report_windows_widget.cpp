@@ -58,7 +58,7 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
     h->setGeometry(kNameW + c * kColumnW, kHeadTop, kColumnW, kRowHeight);
     h->setAlignment(Qt::AlignCenter);
   }
-  const DetailSheet sheet = refreshDetailSheet(game_.s);
+  const DetailSheet sheet = detailSheetOf(game_.s);
   for (int r = 0; r <= kSheetRows; ++r) {
     const int y = r == kSheetRows ? kTotalTop : kTop + r * kRowHeight;
     auto* name = new QLabel(
@@ -83,7 +83,7 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
 }
 
 void DetailSheetWindow::refresh() {
-  const DetailSheet sheet = refreshDetailSheet(game_.s);
+  const DetailSheet sheet = detailSheetOf(game_.s);
   auto set = [this](const char* name, Money v) {
     if (!*name) return;
     if (auto* l = findChild<QLabel*>(name)) {
@@ -120,7 +120,7 @@ ProfitGraphWindow::ProfitGraphWindow(Game& game, QWidget* parent) : QWidget(pare
 }
 
 void ProfitGraphWindow::redraw() {
-  const ProfitGraph graph = redrawProfitGraph(game_.s);
+  const ProfitGraph graph = profitGraphOf(game_.s);
   QImage plot(173, 104, QImage::Format_RGB32);
   plot.fill(Qt::white);
   QPainter p(&plot);

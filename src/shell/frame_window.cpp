@@ -229,7 +229,7 @@ void FrameWindow::placeChild(QMdiSubWindow* sub, QWidget* content, Window w, int
   const QSize frame(m.left() + m.right(), m.top() + m.bottom());
   auto outerOf = [this](Window other) {
     QMdiSubWindow* s = children_[static_cast<int>(other)];
-    return s ? s->size() : QSize(twips(5000), twips(3600));
+    return s ? s->size() : QSize(twips(kChildren[0].width), twips(kChildren[0].height));
   };
   QSize outer(twips(width), twips(height));
   if (w != Window::Form1) outer += frame;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/platform.h"
+
 namespace hibari {
 
 namespace {
@@ -104,7 +106,7 @@ std::string gameUsage() {
 }
 
 std::string gameVersion() {
-  return "The ヒバリ堂 Version 2.00";
+  return std::string(kVersionText);
 }
 
 std::string wholeScaleFactor(int asked, const char* desktop) {

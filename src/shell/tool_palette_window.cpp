@@ -87,10 +87,9 @@ void ToolPaletteWindow::refresh() {
     const DirtLabel label = dirtLabel(game_.s.floors[f].dirt);
     setLabelText(dirt_[f], QString::number(label.percent));
     fitTextWidth(dirt_[f]);  // "100" is wider than the label
-    if (label.red != dirtRed_[f] || dirt_[f]->styleSheet().isEmpty()) {
-      dirt_[f]->setStyleSheet(label.red ? "color: red" : "color: black");
-      dirtRed_[f] = label.red;
-    }
+    // A style sheet is set only when the colour changes: setting one re-polishes.
+    const QString colour = label.red ? "color: red" : "color: black";
+    if (dirt_[f]->styleSheet() != colour) dirt_[f]->setStyleSheet(colour);
   }
 }
 

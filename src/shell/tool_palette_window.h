@@ -23,7 +23,6 @@ class ToolPaletteWindow : public QWidget {
   Game& game_;
   QLabel* floor_;
   QLabel* dirt_[3] = {};
-  bool dirtRed_[3] = {};
 };
 
 }  // namespace hibari

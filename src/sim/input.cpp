@@ -40,16 +40,17 @@ constexpr CommandRule kCommands[] = {
     {"KAU1kai", [](Game& g) { buyFloor(g, 1); }},
     {"nikaiwoka", [](Game& g) { buyFloor(g, 2); }},
     // The sheet and the graph write what they show into the record as they
-    // open (the month's rent, the book net, the graph's scale).
+    // open (the month's rent, the book net, the graph's scale); their windows
+    // only show it.
     {"URIAGEg",
      [](Game& g) {
-       showWindow(g, Window::Form14);
        refreshDetailSheet(g.s);
+       showWindow(g, Window::Form14);
      }},
     {"GURAFU",
      [](Game& g) {
-       showWindow(g, Window::Form7);
        redrawProfitGraph(g.s);
+       showWindow(g, Window::Form7);
      }},
     {"main", [](Game& g) { showWindow(g, Window::Form1); }},
     {"TOoL", [](Game& g) { showWindow(g, Window::Form8); }},
@@ -64,7 +65,7 @@ constexpr CommandRule kCommands[] = {
     {"osoii", [](Game& g) { chooseSpeed(g, 4); }},
     {"stopp", [](Game& g) { chooseSpeed(g, 5); }},
     {"ASOBU", [](Game& g) { showWindow(g, Window::Form19); }},
-    {"version", [](Game& g) { g.platform.notify({"The ヒバリ堂 Version 2.00"}); }},
+    {"version", [](Game& g) { g.platform.notify({std::string(kVersionText)}); }},
 };
 
 struct ControlRule {
