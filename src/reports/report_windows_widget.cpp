@@ -65,7 +65,7 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
         r < kSheetRows ? QString::fromUtf8(sheet.rows[r].name.data(), sheet.rows[r].name.size())
                        : QString("合計"),
         this);
-    name->setGeometry(2, y, kNameW - 4, kRowHeight);
+    name->setGeometry(2, y, kNameW - 6, kRowHeight);  // clear of the rule at kNameW - 2
     fitTextWidth(name);
     const char* cells[] = {kRowNames[r].income, kRowNames[r].expense, kRowNames[r].net};
     for (int c = 0; c < 3; ++c) {
