@@ -92,7 +92,7 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
 }
 
 std::string gameUsage() {
-  return "usage: hibari2 [OPTION]... [FILE]\n"
+  return "Usage: hibari2 [OPTION]... [FILE]\n"
          "Run a second-hand bookshop. FILE is a saved game (*.hr2) to open at once.\n"
          "\n"
          "  --scale N         draw every window N times as large (1 to 8); by default\n"

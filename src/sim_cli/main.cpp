@@ -34,7 +34,7 @@ enum Exit {
 };
 
 constexpr std::string_view kUsage =
-    R"(usage: hibari2-sim [options]
+    R"(Usage: hibari2-sim [options]
 Plays the game headless: a new game (as はじめから) or a saved one, for a number
 of main ticks, with a scripted player.
 
