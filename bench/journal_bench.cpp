@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/headless_platform.h"
-#include "sim/input.h"
-#include "sim/journal.h"
+#include "door/input.h"
+#include "door/journal.h"
 #include "state/game.h"
 #include "state/startup.h"
 

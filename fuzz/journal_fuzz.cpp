@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "sim/replay.h"
+#include "door/replay.h"
 
 namespace {
 

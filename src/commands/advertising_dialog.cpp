@@ -8,7 +8,7 @@
 #include "commands/advertising.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
-#include "sim/input.h"
+#include "door/input.h"
 
 namespace hibari {
 

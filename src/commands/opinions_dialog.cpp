@@ -3,7 +3,7 @@
 #include "commands/opinions.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
-#include "sim/input.h"
+#include "door/input.h"
 
 namespace hibari {
 

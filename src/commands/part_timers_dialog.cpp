@@ -7,7 +7,7 @@
 #include "commands/part_timers.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
-#include "sim/input.h"
+#include "door/input.h"
 #include "state/format.h"
 
 namespace hibari {

@@ -44,7 +44,9 @@ void storeViewMouseDown(Game& g, int x, int y) {
   for (const CustomerHitTest& t : kCustomerHitTests) {
     if (!customerHit(g.s, t, x, y)) continue;
     g.s.selectedCustomer = t.slot;
+    customerWindowLoad(g);
     runModal(g, Window::Form16);
+    customerWindowUnload(g);
   }
 }
 
@@ -55,8 +57,12 @@ TwipsPoint customerWindowPosition(double frameLeft, double frameTop, double fram
 }
 
 CustomerWindowContent customerWindowLoad(Game& g) {
-  GameState& s = g.s;
   setMainTickOn(g, false);
+  g.ui.customerWindowLoaded = true;
+  return customerWindowContent(g.s);
+}
+
+CustomerWindowContent customerWindowContent(const GameState& s) {
   CustomerWindowContent w;
   w.MANZOKU = "してない";
   const int k = s.selectedCustomer;
@@ -76,6 +82,8 @@ CustomerWindowContent customerWindowLoad(Game& g) {
 }
 
 void customerWindowUnload(Game& g) {
+  if (!g.ui.customerWindowLoaded) return;
+  g.ui.customerWindowLoaded = false;
   resumeMainTick(g);
 }
 

@@ -29,8 +29,9 @@ inline constexpr std::array<CustomerHitTest, 19> kCustomerHitTests = {{
 bool customerHit(const GameState& s, const CustomerHitTest& t, int x, int y);
 
 // Store-view mouse-down (any button): every test that hits selects its slot
-// and shows the window modally; the next test runs when it has closed, with
-// the same point, so overlapping people come up one after another.
+// and shows the window modally (its Load before, its Unload after, however it
+// closed); the next test runs when it has closed, with the same point, so
+// overlapping people come up one after another.
 void storeViewMouseDown(Game& g, int x, int y);
 
 inline constexpr int kCustomerWindowWidth = 2760;  // twips
@@ -54,9 +55,12 @@ struct TwipsPoint {
 TwipsPoint customerWindowPosition(double frameLeft, double frameTop, double frameWidth,
                                   double frameHeight);
 
+// What the window shows for selectedCustomer.
+CustomerWindowContent customerWindowContent(const GameState& s);
 // Form16 Load: stops the main tick and fills the window for selectedCustomer.
 CustomerWindowContent customerWindowLoad(Game& g);
-// Form16 Unload, however the window closes: the main tick runs again.
+// Form16 Unload, however the window closes: the main tick runs again. Once a
+// load: its buttons unload the window before it has closed.
 void customerWindowUnload(Game& g);
 // Command1 "閉じる": unloads the window.
 void customerWindowClose(Game& g);

@@ -4,7 +4,7 @@
 #include "customers/customer_info.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
-#include "sim/input.h"
+#include "door/input.h"
 
 namespace hibari {
 
@@ -13,7 +13,8 @@ using namespace dlg;
 void runCustomerInfoDialog(Game& g, QWidget* frame) {
   GameDialog dialog(g, Window::Form16, frame, "Form16", QStringLiteral("人"), kCustomerWindowWidth,
                     kCustomerWindowHeight);
-  const CustomerWindowContent c = customerWindowLoad(g);
+  // The rules loaded the window before it opened, and unload it after.
+  const CustomerWindowContent c = customerWindowContent(g.s);
 
   // Slot 8 wears slot 7's look; a slot of 0 (a damaged save) shows nobody.
   const QImage person =
@@ -38,21 +39,16 @@ void runCustomerInfoDialog(Game& g, QWidget* frame) {
       button(&dialog, "Command2", QStringLiteral("追い出す"), 1080, 1290, 1575, 255);
   QPushButton* close = button(&dialog, "Command1", QStringLiteral("閉じる"), 1080, 1590, 1575, 255);
 
-  // Both buttons unload the window themselves; any other way out unloads here.
-  bool unloaded = false;
   QObject::connect(evict, &QPushButton::clicked, &dialog, [&] {
     dispatch(g, Input::control(Window::Form16, "Command2", ControlEvent::Click));
-    unloaded = true;
     dialog.accept();
   });
   QObject::connect(close, &QPushButton::clicked, &dialog, [&] {
     dispatch(g, Input::control(Window::Form16, "Command1", ControlEvent::Click));
-    unloaded = true;
     dialog.accept();
   });
 
   dialog.run();
-  if (!unloaded) customerWindowUnload(g);
 }
 
 }  // namespace hibari

@@ -9,7 +9,7 @@
 #include "customers/scripts.h"
 #include "customers/slots.h"
 #include "customers/trade.h"
-#include "sim/condition.h"
+#include "sim/condition.h"  // up a layer: the cleaning fee the cleaner charges
 
 namespace hibari {
 

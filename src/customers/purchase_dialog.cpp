@@ -7,18 +7,19 @@
 #include "customers/purchase.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
-#include "sim/input.h"
+#include "door/input.h"
 
 namespace hibari {
 
 using namespace dlg;
 
 void runPurchaseDialog(Game& g, QWidget* frame) {
+  // The rules loaded the dialog with the seller's offer before it opened.
+  if (!g.ui.purchase) return;
+  PurchaseDialog& d = *g.ui.purchase;
   // Only its two buttons close it: no close box, and Escape does nothing.
   GameDialog dialog(g, Window::Form4, frame, "Form4", QStringLiteral("買い取る値段"), 3075, 2040,
                     false);
-  PurchaseDialog d;
-  purchaseLoad(g, d);
 
   picture(&dialog, "Image1", asset("comic.png"), 60, 60, 1020, 1020, false, true);
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
@@ -62,10 +63,11 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
       // Any key held while △ has the focus holds it too; Tab only moves the focus.
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
-      if (e->type() == QEvent::KeyPress)
-        button("Command5", ControlEvent::Press);
-      else if (!k->isAutoRepeat())
+      if (e->type() == QEvent::KeyPress) {
+        if (!k->isAutoRepeat()) button("Command5", ControlEvent::Press);  // repeats: one press
+      } else if (!k->isAutoRepeat()) {
         button("Command5", ControlEvent::Release);
+      }
     } else if (e->type() == QEvent::FocusOut && g.s.priceButtonHeld == 1) {
       // A key released elsewhere would never reach △: let go with the focus.
       button("Command5", ControlEvent::Release);
@@ -94,7 +96,6 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
   decide->setFocus();
 
   dialog.run();
-  purchaseUnload(g);
 }
 
 }  // namespace hibari

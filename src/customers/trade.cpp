@@ -170,7 +170,7 @@ void buyBooks(Game& g, int /*k*/) {
   s.offerDescription = std::string(offer.description);
 
   if (s.floors[1].partTimer == 0)
-    runModal(g, Window::Form4);
+    openPurchaseDialog(g);
   else
     partTimerBuys(g);
 

@@ -7,7 +7,7 @@
 #include "reports/information.h"
 #include "shell/qt_platform.h"
 #include "shell/twips_qt.h"
-#include "sim/input.h"
+#include "door/input.h"
 #include "state/game.h"
 
 namespace hibari {

@@ -9,7 +9,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
 #include "shell/wrapped_label.h"
-#include "sim/input.h"
+#include "door/input.h"
 
 namespace hibari {
 

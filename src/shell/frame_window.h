@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -64,7 +65,12 @@ class FrameWindow : public QMainWindow {
   QtPlatform* platform_ = nullptr;
   FrameArea* area_;
   std::array<QAction*, static_cast<int>(Menu::Count)> actions_{};
+  // Deletes the windows the game closed while an input was being applied, once
+  // none is: until then a handler of theirs may still be running.
+  void deleteRetired();
+
   std::array<QMdiSubWindow*, static_cast<int>(Window::Count)> children_{};
+  std::vector<QPointer<QMdiSubWindow>> retired_;
   bool closing_ = false;
   QPointer<QWidget> howToPlay_;
 };

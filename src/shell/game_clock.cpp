@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "sim/input.h"
+#include "door/input.h"
 
 namespace hibari {
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <array>
 
-#include "sim/timers.h"
+#include "door/timers.h"
 
 class QSocketNotifier;
 class QTimer;

@@ -1,6 +1,6 @@
 #include "shell/menu_commands.h"
 
-#include "sim/input.h"
+#include "door/input.h"
 #include "state/game.h"
 
 namespace hibari {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "shell/game_app.h"
-#include "sim/journal.h"
+#include "door/journal.h"
 
 namespace hibari {
 

@@ -9,7 +9,7 @@
 #include "shell/menu_commands.h"
 #include "shell/qt_platform.h"
 #include "shell/twips_qt.h"
-#include "sim/input.h"
+#include "door/input.h"
 #include "state/game.h"
 
 namespace hibari {

@@ -1,7 +1,7 @@
 #include "sim/main_tick.h"
 
 #include "customers/slots.h"
-#include "reports/magazine.h"
+#include "reports/magazine.h"  // up a layer: the tick opens the magazine features
 #include "sim/calendar.h"
 #include "sim/condition.h"
 #include "sim/fires.h"

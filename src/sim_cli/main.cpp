@@ -11,11 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "customers/purchase.h"
+#include "door/input.h"
+#include "door/journal.h"
+#include "door/replay.h"
 #include "platform/headless_platform.h"
-#include "reports/magazine.h"
-#include "sim/replay.h"
 #include "sim_cli/plan.h"
+#include "sim_cli/player.h"
 #include "sim_cli/virtual_clock.h"
 #include "state/game.h"
 #include "state/save_file.h"
@@ -68,6 +69,9 @@ of main ticks, with a scripted player.
                        checkpoint is compared; goes with --report and --save
                        only. The journal must be a regular file of at most
                        256 MiB.
+  --record JOURNAL     record the run as the game records a game it plays
+                       (hibari2 --record): --replay of it plays the same game
+                       to the same report and the same saved bytes
   --save FILE          save at the end as 記録 does, overwriting without a question
   --report             print key: value lines at the end, stateHash last
   --help               this text
@@ -83,7 +87,8 @@ file is refused with the same message); 5 the game ended (bankruptcy or verdict)
 --save and --report were written; 6 (--replay) a checkpoint differs from the
 replayed game, or the journal leaves the rules (the first differing line and
 tick on standard error). A journal that cannot be read is status 2, with its
-line number; one that ends early (a killed game) replays up to its last line.
+line number; one that ends early (a killed game) replays up to its last line,
+and a last line cut short (no line end) is left out, with a note.
 )";
 
 struct Options {
@@ -97,6 +102,7 @@ struct Options {
   std::optional<std::string> save;
   std::optional<std::string> plan;
   std::optional<std::string> replay;
+  std::optional<std::string> record;
   bool report = false;
   bool help = false;
 };
@@ -128,7 +134,7 @@ std::optional<Options> parseArgs(int argc, char** argv) {
     }
     static constexpr std::string_view kWithValue[] = {
         "--load",     "--seed",     "--ticks", "--speed", "--answer",
-        "--purchase", "--magazine", "--save",  "--plan",  "--replay"};
+        "--purchase", "--magazine", "--save",  "--plan",  "--replay", "--record"};
     bool known = false;
     for (auto k : kWithValue) known = known || arg == k;
     if (!known) return bad("unknown option " + std::string(arg));
@@ -141,6 +147,8 @@ std::optional<Options> parseArgs(int argc, char** argv) {
       o.plan = std::string(v);
     } else if (arg == "--replay") {
       o.replay = std::string(v);
+    } else if (arg == "--record") {
+      o.record = std::string(v);
     } else if (arg == "--save") {
       o.save = std::string(v);
     } else if (arg == "--seed") {
@@ -166,7 +174,7 @@ std::optional<Options> parseArgs(int argc, char** argv) {
       o.magazineByTimer = v == "timer";
     }
   }
-  if (o.replay && (o.load || o.seed || o.ticks || o.speed || !o.answer || o.plan ||
+  if (o.replay && (o.load || o.seed || o.ticks || o.speed || !o.answer || o.plan || o.record ||
                    o.magazineByTimer || o.purchase.kind != PurchaseChoice::Market))
     return bad("--replay goes with --report and --save only: the journal says the rest");
   return o;
@@ -224,6 +232,16 @@ std::optional<std::vector<PlanCommand>> readPlan(const std::string& path) {
   return std::move(plan.commands);
 }
 
+// What the runner prints as the game shows it: every notice and question,
+// and the sentence the opinions window (Form3) opens with.
+void printShown(const Game& g, const HeadlessPlatform::Event& e) {
+  using E = HeadlessPlatform::Event;
+  if (e.kind == E::Notice || e.kind == E::Question)
+    std::printf("message: %s\n", e.message.text.c_str());
+  else if (e.kind == E::Modal && e.value == static_cast<int>(Window::Form3))
+    std::printf("message: %s\n", g.ui.opinion.c_str());
+}
+
 // Replays a journal: checked whole first, so a bad line stops it before
 // anything runs; then played through the dispatcher.
 int replay(const Options& o) {
@@ -259,11 +277,7 @@ int replay(const Options& o) {
     return kBadArguments;
   }
   Replay r(*second);
-  r.platform().onEvent = [](const HeadlessPlatform::Event& e) {
-    using E = HeadlessPlatform::Event;
-    if (e.kind == E::Notice || e.kind == E::Question)
-      std::printf("message: %s\n", e.message.text.c_str());
-  };
+  r.platform().onEvent = [&r](const HeadlessPlatform::Event& e) { printShown(r.game(), e); };
   const ReplayOutcome out = r.run();
   int status = kFinished;
   switch (out.status) {
@@ -277,6 +291,11 @@ int replay(const Options& o) {
       status = kReplayDiffers;
       break;
     case ReplayOutcome::Status::Matched:
+      if (out.tornLine)
+        std::fprintf(stderr,
+                     "hibari2-sim: %s ends inside line %d (the game stopped while writing it); "
+                     "that line is left out\n",
+                     path.c_str(), out.tornLine);
       if (!out.complete)
         std::fprintf(stderr,
                      "hibari2-sim: %s ends without its exit line (%s); replayed up to its last "
@@ -310,11 +329,26 @@ int run(const Options& o) {
   Game g(platform);
   VirtualClock clock(g, platform);
 
+  // The journal is written as the game writes its own: it hears every input
+  // at the door, every answer and every notice closed.
+  std::unique_ptr<JournalWriter> journal;
+  if (o.record) {
+    std::string why;
+    journal = JournalWriter::create(*o.record, &why);
+    if (!journal) {
+      std::fprintf(stderr, "hibari2-sim: %s\n", why.c_str());
+      return kBadArguments;
+    }
+    g.observer = journal.get();
+  }
+
   platform.defaultAnswer = o.answer;
-  platform.onEvent = [&clock](const HeadlessPlatform::Event& e) {
+  platform.onEvent = [&clock, &g](const HeadlessPlatform::Event& e) {
     using E = HeadlessPlatform::Event;
+    printShown(g, e);
     if (e.kind == E::Notice || e.kind == E::Question) {
-      std::printf("message: %s\n", e.message.text.c_str());
+      if (g.observer && e.kind == E::Notice) g.observer->noticeClosed();
+      if (g.observer && e.kind == E::Question) g.observer->answered(e.flag);
     } else if ((e.kind == E::TickOn && e.flag) || e.kind == E::TickInterval) {
       clock.restartMainTick();
     }
@@ -325,25 +359,29 @@ int run(const Options& o) {
       clock.runUntil([&] { return !g.ui.open(Window::Form9); });
     };
   } else {
-    platform.modalDrivers[Window::Form9] = [&] { form9CloseButton(g); };
+    platform.modalDrivers[Window::Form9] = [&] {
+      dispatch(g, Input::control(Window::Form9, "Command1", ControlEvent::Click));  // 閉じる
+    };
   }
 
+  // Everything from here on is what a player does, through the door.
   startUp(g);
-  if (o.seed) g.rng.seed(*o.seed);
+  dispatch(g, Input::seeded(o.seed ? *o.seed : Random::clockSeed()));
   if (o.load) {
-    const LoadResult r = loadGame(g, *o.load);
-    if (r == LoadResult::Unreadable) {
+    const auto bytes = readSaveFileBytes(*o.load);
+    LoadResult r = LoadResult::Unreadable;
+    dispatch(g, Input::load(bytes), &r);
+    if (r != LoadResult::Loaded) {
       std::fprintf(stderr, "%s\n", std::string(kLoadErrorText).c_str());
-      return kFileError;
-    }
-    if (r == LoadResult::CheckFailed) {
-      std::fprintf(stderr, "%s\n", std::string(kLoadErrorText).c_str());
-      return kCheckFailed;
+      return r == LoadResult::CheckFailed ? kCheckFailed : kFileError;
     }
   } else {
-    newGame(g);
+    dispatch(g, Input::command("NEW"));
   }
-  if (o.speed) chooseSpeed(g, *o.speed);
+  if (o.speed) {
+    static constexpr std::string_view kSpeedItems[] = {"", "KOUSOKU", "fast", "midi", "osoii"};
+    dispatch(g, Input::command(kSpeedItems[*o.speed]));
+  }
 
   for (const PlanCommand& c : plan) {
     if (c.tick > o.ticks) {
@@ -354,8 +392,8 @@ int run(const Options& o) {
     }
     if (!clock.runUntil([&] { return clock.mainTicksRun() >= c.tick; })) break;
     if (g.ui.gameOver || platform.exited) break;
-    runPlanCommand(g, platform, c,
-                   [](const std::string& text) { std::printf("message: %s\n", text.c_str()); });
+    // The opinions window's sentence is printed as the window opens (printShown).
+    runPlanCommand(g, platform, c, [](const std::string&) {});
   }
   const bool ran = clock.runUntil([&] { return clock.mainTicksRun() >= o.ticks; });
   const bool ended = g.ui.gameOver || platform.exited;
@@ -366,6 +404,15 @@ int run(const Options& o) {
                  static_cast<long long>(clock.mainTicksRun()), static_cast<long long>(o.ticks));
 
   int status = ran || !ended ? kFinished : kGameEnded;
+  if (journal) {
+    journal->finish(g);
+    g.observer = nullptr;
+    if (journal->failed()) {
+      std::fprintf(stderr, "hibari2-sim: the journal %s could not be written whole\n",
+                   o.record->c_str());
+      status = kFileError;
+    }
+  }
   if (o.save && saveGame(g, *o.save, Overwrite::Always) != SaveResult::Saved) {
     std::fprintf(stderr, "%s\n", std::string(kSaveErrorText).c_str());
     status = kFileError;

@@ -5,9 +5,7 @@
 #include <sstream>
 
 #include "commands/commands.h"
-#include "customers/customer_info.h"
-#include "reports/information.h"
-#include "state/startup.h"
+#include "door/input.h"
 
 namespace hibari::sim {
 
@@ -174,12 +172,84 @@ ParsedPlan parsePlan(std::string_view text) {
   return plan;
 }
 
+namespace {
+
+// The player's part in a window, as the window's controls.
+void control(Game& g, Window w, std::string_view name, std::array<int, 3> values = {}) {
+  dispatch(g, Input::control(w, name, ControlEvent::Click, values));
+}
+
+// What the player chooses in the menus and the palette for each command.
+Input commandInput(const PlanCommand& c) {
+  static constexpr std::string_view kSpeedItems[] = {"", "KOUSOKU", "fast", "midi", "osoii",
+                                                     "stopp"};
+  switch (c.verb) {
+    case PlanVerb::AddShelf:
+      return Input::command("TUIKA");
+    case PlanVerb::Clean:
+      return Input::command("SOUZI");
+    case PlanVerb::FloorUp:
+      return Input::control(Window::Form8, "Command1", ControlEvent::Click);
+    case PlanVerb::FloorDown:
+      return Input::control(Window::Form8, "Command2", ControlEvent::Click);
+    case PlanVerb::Hire:
+      return Input::command("ARUBAITO");
+    case PlanVerb::Settings:
+      return Input::command("ASETUP");
+    case PlanVerb::Dismiss:
+      return Input::command("YAME");
+    case PlanVerb::RentFloor2:
+      return Input::command("KARIRU2KAI");
+    case PlanVerb::BuyFloor:
+      return Input::command(c.args[0] == 1 ? "KAU1kai" : "nikaiwoka");
+    case PlanVerb::Insure:
+      return Input::command("KASAI");
+    case PlanVerb::FireBrigade:
+      return Input::command("YOBU");
+    case PlanVerb::Arson:
+      return Input::command("HI11");
+    case PlanVerb::Advertise:
+      return Input::command("SENDEN");
+    case PlanVerb::Opinion:
+      return Input::command("IKEN");
+    case PlanVerb::Click:
+      return Input::click(c.args[0], c.args[1]);
+    case PlanVerb::PercentClick:
+      return Input::control(Window::Form2, "Label15", ControlEvent::Click);
+    case PlanVerb::Speed:
+      return Input::command(kSpeedItems[c.args[0]]);
+    case PlanVerb::NewGame:
+      return Input::command("NEW");
+  }
+  return Input::command("");
+}
+
+// Form11's options top to bottom: none, posters, magazine, newspaper, television.
+int advertisingOption(Medium m) {
+  switch (m) {
+    case Medium::Posters:
+      return 1;
+    case Medium::Magazine:
+      return 2;
+    case Medium::Newspaper:
+      return 3;
+    case Medium::Television:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
 void runPlanCommand(Game& g, HeadlessPlatform& platform, const PlanCommand& c,
                     const std::function<void(const std::string&)>& show) {
   const bool general = platform.defaultAnswer;
   const bool deciding = c.answer.value_or(general);
-  // The player's part in the dialogs this command may open; the runner's own
-  // drivers (purchase, magazine) come back afterwards.
+  // The player's part in the dialogs this command may open, through their
+  // controls as the windows send them; the runner's own drivers (purchase,
+  // magazine) come back afterwards. A driver that returns without a closing
+  // control closes its window as やめる or the close box does.
   std::map<Window, std::function<void()>> drivers;
   auto drive = [&](Window w, std::function<void()> f) { drivers[w] = std::move(f); };
   std::vector<bool> answers{deciding};
@@ -187,10 +257,11 @@ void runPlanCommand(Game& g, HeadlessPlatform& platform, const PlanCommand& c,
   switch (c.verb) {
     case PlanVerb::Hire:
       answers = {general, deciding};
-      drive(Window::Form5, [&] {
-        if (!form5Decide(g, c.args[0])) closeWindow(g, Window::Form5);  // やめる
+      drive(Window::Form5, [&] { control(g, Window::Form5, "Command1", {c.args[0], 0, 0}); });
+      drive(Window::Form6, [&] {
+        const SettingsSelection sel = form6Selection(g.s);
+        control(g, Window::Form6, "Command1", {sel.buy, sel.clean, sel.shelf});
       });
-      drive(Window::Form6, [&] { form6Decide(g, form6Selection(g.s)); });
       break;
     case PlanVerb::Settings:
       drive(Window::Form6, [&] {
@@ -198,7 +269,7 @@ void runPlanCommand(Game& g, HeadlessPlatform& platform, const PlanCommand& c,
         if (c.args[0]) sel.buy = c.args[0];
         if (c.args[1]) sel.clean = c.args[1];
         if (c.args[2]) sel.shelf = c.args[2];
-        form6Decide(g, sel);
+        control(g, Window::Form6, "Command1", {sel.buy, sel.clean, sel.shelf});
       });
       break;
     case PlanVerb::Arson:
@@ -206,38 +277,27 @@ void runPlanCommand(Game& g, HeadlessPlatform& platform, const PlanCommand& c,
       break;
     case PlanVerb::Advertise:
       drive(Window::Form11, [&] {
-        form11Decide(g, c.medium);
-        form11Close(g);
+        control(g, Window::Form11, "Command2", {advertisingOption(c.medium), 0, 0});  // 決定
+        control(g, Window::Form11, "Command1");                                       // 閉じる
       });
       drive(Window::Form12, [&] {
-        if (!form12Decide(g, c.args[0])) cancelAdvertisement(g, Medium::Posters);
+        control(g, Window::Form12, "Command1", {c.args[0], 0, 0});
+        if (g.ui.open(Window::Form12)) control(g, Window::Form12, "Command2");  // やめる
       });
-      for (Medium m : {Medium::Magazine, Medium::Newspaper, Medium::Television}) {
-        const Window w = m == Medium::Magazine    ? Window::Form17
-                         : m == Medium::Newspaper ? Window::Form15
-                                                  : Window::Form18;
-        drive(w, [&, m] {
-          if (deciding)
-            buyAdvertisement(g, m);
-          else
-            cancelAdvertisement(g, m);
-        });
-      }
+      // The media dialogs: はい or やめる.
+      drive(Window::Form17, [&] { control(g, Window::Form17, deciding ? "Command1" : "Command2"); });
+      drive(Window::Form15, [&] { control(g, Window::Form15, deciding ? "Command2" : "Command1"); });
+      drive(Window::Form18, [&] { control(g, Window::Form18, deciding ? "Command2" : "Command1"); });
       break;
     case PlanVerb::Opinion:
       drive(Window::Form3, [&] {
         show(g.ui.opinion);
-        form3Close(g);
+        control(g, Window::Form3, "Command1");
       });
       break;
     case PlanVerb::Click:
-      drive(Window::Form16, [&] {
-        customerWindowLoad(g);
-        if (c.args[2])
-          customerWindowEvict(g);
-        else
-          customerWindowClose(g);
-      });
+      // 追い出す or 閉じる.
+      drive(Window::Form16, [&] { control(g, Window::Form16, c.args[2] ? "Command2" : "Command1"); });
       break;
     default:
       break;
@@ -250,62 +310,7 @@ void runPlanCommand(Game& g, HeadlessPlatform& platform, const PlanCommand& c,
   }
   platform.answers.assign(answers.begin(), answers.end());
 
-  switch (c.verb) {
-    case PlanVerb::AddShelf:
-      addShelf(g);
-      break;
-    case PlanVerb::Clean:
-      orderCleaning(g);
-      break;
-    case PlanVerb::FloorUp:
-      goUp(g);
-      break;
-    case PlanVerb::FloorDown:
-      goDown(g);
-      break;
-    case PlanVerb::Hire:
-      hirePartTimer(g);
-      break;
-    case PlanVerb::Settings:
-      partTimerSettings(g);
-      break;
-    case PlanVerb::Dismiss:
-      dismissPartTimer(g);
-      break;
-    case PlanVerb::RentFloor2:
-      rentSecondFloor(g);
-      break;
-    case PlanVerb::BuyFloor:
-      buyFloor(g, c.args[0]);
-      break;
-    case PlanVerb::Insure:
-      takeFireInsurance(g);
-      break;
-    case PlanVerb::FireBrigade:
-      callFireBrigade(g);
-      break;
-    case PlanVerb::Arson:
-      commitArson(g);
-      break;
-    case PlanVerb::Advertise:
-      openAdvertising(g);
-      break;
-    case PlanVerb::Opinion:
-      askOpinions(g);
-      break;
-    case PlanVerb::Click:
-      storeViewMouseDown(g, c.args[0], c.args[1]);
-      break;
-    case PlanVerb::PercentClick:
-      onPercentLabelClick(g);
-      break;
-    case PlanVerb::Speed:
-      chooseSpeed(g, c.args[0]);
-      break;
-    case PlanVerb::NewGame:
-      newGame(g);
-      break;
-  }
+  dispatch(g, commandInput(c));
 
   // Answers the command did not need must not answer a later question.
   platform.answers.clear();

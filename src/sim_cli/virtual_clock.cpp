@@ -1,6 +1,6 @@
 #include "sim_cli/virtual_clock.h"
 
-#include "sim/input.h"
+#include "door/input.h"
 
 namespace hibari::sim {
 

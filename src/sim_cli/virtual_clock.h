@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "platform/headless_platform.h"
-#include "sim/timers.h"
+#include "door/timers.h"
 #include "state/game.h"
 
 namespace hibari::sim {

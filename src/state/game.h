@@ -56,6 +56,8 @@ struct UiState {
   int hireOfferSet = 0;
   // The open purchase dialog's offer and labels, which its repeat timer moves.
   PurchaseDialog* purchase = nullptr;
+  // The customer window has loaded and not yet unloaded.
+  bool customerWindowLoaded = false;
   int posterDesign = 1;
   std::string opinion;
 
@@ -77,7 +79,10 @@ struct Game {
   Random rng;
   Platform& platform;
   bool inTick = false;  // a modal window opened inside the tick must not start another
-  // Told of every input the dispatcher applies (src/sim/input.h); null when
+  // Inputs being applied, one inside another while modal windows wait: while
+  // any is, a window the game closes may still have its own handler running.
+  int applying = 0;
+  // Told of every input the dispatcher applies (src/door/input.h); null when
   // nobody records the game.
   InputObserver* observer = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "state/startup.h"
 
-#include "customers/slots.h"
+#include "customers/slots.h"  // up a layer: a new game empties the shop as eviction does
 
 namespace hibari {
 
@@ -110,6 +110,9 @@ void resetGameState(Game& g) {
         c.route.isSet() || c.scriptStep != 0)
       vacateSlot(g.s, k);
   }
+  // Nobody stands in the doorway any more: the door is shut.
+  g.s.doorPicture = DoorPicture::Closed;
+  g.s.doorMaskShown = true;
   assignCommonValues(g.s);
   g.s.funds = kNewGameFunds;
 

@@ -1,6 +1,6 @@
 #include "view/frame_routine.h"
 
-#include "reports/magazine.h"
+#include "reports/magazine.h"  // up a layer: the frame routine opens the new-shop feature
 
 namespace hibari {
 

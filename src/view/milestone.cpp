@@ -31,6 +31,17 @@ bool milestoneTimerOn(const Game& g) {
   return milestoneTimerOn(g, 1) || milestoneTimerOn(g, 2) || milestoneTimerOn(g, 3);
 }
 
+namespace {
+
+void endPanel(Game& g, int panel) {
+  g.ui.milestonePanelTop[panel] = kMilestonePanelHiddenTop;
+  g.s.milestonePanelTicks = 0;
+  g.ui.milestoneTimers[panel] = false;
+  g.ui.storeViewPresenting = true;
+}
+
+}  // namespace
+
 void milestoneTimer(Game& g, int panel) {
   if (!milestoneTimerOn(g, panel)) return;
   int& ticks = g.s.milestonePanelTicks;
@@ -38,12 +49,17 @@ void milestoneTimer(Game& g, int panel) {
   if (ticks <= kSlideSteps) g.ui.milestonePanelTop[panel] += kSlidePixels;
   // At or past the end: a count saved above it must not keep the panel forever.
   if (ticks >= kPanelTicks) {
-    g.ui.milestonePanelTop[panel] = kMilestonePanelHiddenTop;
-    ticks = 0;
-    g.ui.milestoneTimers[panel] = false;
-    g.ui.storeViewPresenting = true;
+    endPanel(g, panel);
     resumeMainTick(g);
   }
+}
+
+void settleMilestonePanels(Game& g) {
+  if (!milestoneTimerOn(g)) return;
+  for (int panel = 1; panel <= 3; ++panel)
+    if (milestoneTimerOn(g, panel)) endPanel(g, panel);
+  // Only the switch: switching the tick on through the rules would show the view again.
+  if (!g.ui.gameOver) g.ui.mainTickOn = true;
 }
 
 void milestoneTimer(Game& g) {

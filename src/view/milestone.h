@@ -20,6 +20,10 @@ void showMilestonePanel(Game& g, int panel);
 // One firing of panel 1..3's timer; nothing while that timer is off.
 void milestoneTimer(Game& g, int panel);
 bool milestoneTimerOn(const Game& g, int panel);
+// The store view closed while a panel ran: the panel is over, as if it had
+// slid to its end, and the tick's switch is on again without showing the
+// view, so the view reopened from the menu runs at the checked speed.
+void settleMilestonePanels(Game& g);
 // One firing of every running panel timer, in the order Timer6, Timer7, Timer8.
 void milestoneTimer(Game& g);
 bool milestoneTimerOn(const Game& g);

@@ -7,7 +7,7 @@
 
 #include "customers/customer_info.h"
 #include "shell/qt_platform.h"
-#include "sim/input.h"
+#include "door/input.h"
 #include "state/game.h"
 #include "view/milestone.h"
 

@@ -74,7 +74,6 @@ TEST_F(CustomerWindow, OverlappingPeopleComeUpOneAfterAnotherAndEvictionDoesNotS
   std::vector<int> shown;
   platform.modalDrivers[Window::Form16] = [&] {
     shown.push_back(s.selectedCustomer);
-    customerWindowLoad(g);
     EXPECT_FALSE(g.ui.mainTickOn) << "the tick waits while the window is open";
     customerWindowEvict(g);
   };
@@ -97,7 +96,6 @@ TEST_F(CustomerWindow, OverlappingPeopleComeUpOneAfterAnotherAndEvictionDoesNotS
   place(6, 100, 50);
   platform.modalDrivers[Window::Form16] = [&] {
     shown.push_back(s.selectedCustomer);
-    customerWindowLoad(g);
     customerWindowClose(g);
   };
   storeViewMouseDown(g, 110, 70);

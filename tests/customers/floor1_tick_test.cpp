@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "customers/purchase.h"
+#include "sim_cli/player.h"
 #include "sim/main_tick.h"
 #include "support/fixture.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "customers/trade.h"
+#include "sim_cli/player.h"
 #include "support/fixture.h"
 
 namespace hibari {

@@ -12,7 +12,7 @@
 #include "shell/menu_commands.h"
 #include "shell/window_support.h"
 #include "shell/wrapped_label.h"
-#include "sim/timers.h"
+#include "door/timers.h"
 #include "state/save_file.h"
 #include "view/milestone.h"
 #include "view/store_view_widget.h"

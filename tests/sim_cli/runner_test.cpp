@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/recorded_game.h"
+#include "door/recorded_game.h"
 #include "state/save_test_support.h"
 
 namespace hibari {

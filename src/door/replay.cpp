@@ -1,10 +1,8 @@
-#include "sim/replay.h"
+#include "door/replay.h"
 
 #include <cstdio>
 #include <optional>
 
-#include "customers/customer_info.h"
-#include "customers/purchase.h"
 #include "state/save_file.h"
 #include "state/startup.h"
 
@@ -46,6 +44,7 @@ ReplayOutcome checkJournal(std::istream& in) {
     out.message = reader.error()->message;
   }
   out.complete = reader.complete();
+  out.tornLine = reader.tornLine();
   return out;
 }
 
@@ -66,22 +65,11 @@ class Replay::Impl : public HeadlessPlatform {
     return HeadlessPlatform::ask(m);
   }
 
+  // A window's own Load and Unload are the rules' (they run around the
+  // modal window); the replay only keeps it open until the journal ends it.
   void runModal(Window w) override {
     HeadlessPlatform::runModal(w);  // records it; no driver is set
-    // What the window's front end does as it opens and after it has closed.
-    std::optional<PurchaseDialog> offer;
-    const bool customerWindow = w == Window::Form16;
-    const int outerUnloads = customerUnloads_;
-    if (w == Window::Form4) purchaseLoad(game_, offer.emplace());
-    if (customerWindow) {
-      customerWindowLoad(game_);
-      customerUnloads_ = 0;
-    }
     until(Wait::Modal, w);
-    if (w == Window::Form4) purchaseUnload(game_);
-    // Its two buttons unload the window themselves; any other way out unloads here.
-    if (customerWindow && customerUnloads_ == 0) customerWindowUnload(game_);
-    if (customerWindow) customerUnloads_ = outerUnloads;
   }
 
   Game& game() { return game_; }
@@ -134,9 +122,6 @@ class Replay::Impl : public HeadlessPlatform {
   void apply(const JournalEntry& e) {
     switch (e.kind) {
       case JournalEntry::Kind::Input:
-        if (e.input.kind == Input::Kind::Control && e.input.window == Window::Form16 &&
-            e.input.event == ControlEvent::Click)
-          ++customerUnloads_;
         if (!dispatch(game_, e.input)) differs(e, "the entry does not apply to the game now");
         return;
       case JournalEntry::Kind::Check: {
@@ -201,7 +186,6 @@ class Replay::Impl : public HeadlessPlatform {
   std::int64_t ticks_ = 0;
   JournalEntry current_;
   int left_ = 0;
-  int customerUnloads_ = 0;
   int depth_ = 0;
   friend class Replay;
 };
@@ -222,11 +206,13 @@ ReplayOutcome Replay::Impl::run() {
     until(Wait::Top);
     out = outcome_;
     out.complete = reader_.complete();
+    out.tornLine = reader_.tornLine();
   } catch (const Stop& stop) {
     out = stop.outcome;
   } catch (const Truncated&) {
     out = outcome_;
     out.complete = false;
+    out.tornLine = reader_.tornLine();
     out.message = "the journal ends while a question, notice or window is open";
   }
   out.ticks = ticks_;

@@ -1,4 +1,4 @@
-#include "sim/timers.h"
+#include "door/timers.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/input.h"
+#include "door/input.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -126,6 +126,9 @@ class JournalReader {
   const std::optional<JournalError>& error() const { return error_; }
   // The journal ended with its exit line.
   bool complete() const { return exited_; }
+  // The number of the last line when the journal ends inside it (no line
+  // end: the game stopped while writing it); that line is not read. 0 otherwise.
+  int tornLine() const { return tornLine_; }
   int line() const { return line_; }
 
  private:
@@ -140,6 +143,7 @@ class JournalReader {
   std::int64_t lastTick_ = 0;
   std::int64_t nextCheck_ = kCheckpointTicks;
   bool exited_ = false;
+  int tornLine_ = 0;
   std::optional<JournalError> error_;
 };
 

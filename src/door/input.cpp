@@ -1,4 +1,4 @@
-#include "sim/input.h"
+#include "door/input.h"
 
 #include "commands/commands.h"
 #include "customers/customer_info.h"
@@ -9,6 +9,7 @@
 #include "reports/profit_graph.h"
 #include "state/save_file.h"
 #include "state/startup.h"
+#include "view/milestone.h"
 
 namespace hibari {
 
@@ -103,6 +104,9 @@ template <Window W>
 void closedByPlayer(Game& g, const Values&) {
   // The window is gone already; the record follows, as when the game closes it.
   g.ui.windowOpen[static_cast<int>(W)] = false;
+  // The store view's panel timers go with it; what they would have done at
+  // their end is done now, so the game is not left frozen.
+  if (W == Window::Form1) settleMilestonePanels(g);
 }
 
 constexpr ControlRule kControls[] = {
@@ -308,7 +312,7 @@ bool countsAsTick(const Game& g, const Input& in) {
   return in.kind == Input::Kind::Timer && in.timer == TimerId::MainTick && !g.inTick;
 }
 
-bool dispatch(Game& g, const Input& in) {
+bool dispatch(Game& g, const Input& in, LoadResult* loaded) {
   const CommandRule* command = nullptr;
   const ControlRule* control = nullptr;
   switch (in.kind) {
@@ -327,6 +331,11 @@ bool dispatch(Game& g, const Input& in) {
       break;
   }
 
+  struct Applying {
+    explicit Applying(int& n) : n_(n) { ++n_; }
+    ~Applying() { --n_; }
+    int& n_;
+  } applying(g.applying);
   if (g.observer) g.observer->dispatching(g, in);
   std::optional<SaveFacts> facts;
   switch (in.kind) {
@@ -344,10 +353,12 @@ bool dispatch(Game& g, const Input& in) {
       break;
     case Input::Kind::Load:
       if (in.bytes) {
-        loadGameFromBytes(g, *in.bytes);
+        const LoadResult r = loadGameFromBytes(g, *in.bytes);
+        if (loaded) *loaded = r;
       } else {
         // What loadGame shows for a file it cannot read.
         g.platform.notify({std::string(kLoadErrorText), "", Icon::Exclamation});
+        if (loaded) *loaded = LoadResult::Unreadable;
       }
       break;
     case Input::Kind::Save:

@@ -16,8 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "sim/timers.h"
+#include "door/timers.h"
 #include "state/game.h"
+#include "state/save_file.h"
 
 namespace hibari {
 
@@ -61,8 +62,8 @@ struct Input {
 
 // Applies one input; false when it does not apply now, and then nothing
 // happened and the observer was not told: a timer whose row does not run, an
-// unknown command or control.
-bool dispatch(Game& g, const Input& in);
+// unknown command or control. A load tells `loaded` how it went.
+bool dispatch(Game& g, const Input& in, LoadResult* loaded = nullptr);
 
 // The command and control vocabulary, for readers that check a name before
 // anything runs.

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/headless_platform.h"
-#include "sim/journal.h"
+#include "door/journal.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -28,6 +28,7 @@ struct ReplayOutcome {
   int checkpoints = 0;     // checkpoints compared
   std::int64_t ticks = 0;  // main ticks replayed
   bool complete = false;   // the journal ended with its exit line
+  int tornLine = 0;        // the journal ended inside this line, which was left out
 };
 
 // Reads a whole journal without running it: every line is checked as the

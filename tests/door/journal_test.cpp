@@ -2,14 +2,14 @@
 // the same state; an edited journal is caught at its next checkpoint; a bad
 // journal is refused at its line.
 
-#include "sim/journal.h"
+#include "door/journal.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "sim/recorded_game.h"
-#include "sim/replay.h"
+#include "door/recorded_game.h"
+#include "door/replay.h"
 #include "state/save_test_support.h"
 
 namespace hibari {

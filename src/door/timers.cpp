@@ -1,4 +1,4 @@
-#include "sim/timers.h"
+#include "door/timers.h"
 
 #include "customers/purchase.h"
 #include "reports/detail_sheet.h"
@@ -28,9 +28,10 @@ void refresh(Game& g) {
   g.platform.refreshWindow(W);
 }
 
+// The panels are the store view's own timers: they stand still while it is closed.
 template <int Panel>
 bool panelRuns(const Game& g) {
-  return milestoneTimerOn(g, Panel);
+  return g.ui.open(Window::Form1) && milestoneTimerOn(g, Panel);
 }
 
 template <int Panel>

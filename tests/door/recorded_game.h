@@ -16,8 +16,8 @@
 #include "customers/customer_info.h"
 #include "customers/purchase.h"
 #include "platform/headless_platform.h"
-#include "sim/input.h"
-#include "sim/journal.h"
+#include "door/input.h"
+#include "door/journal.h"
 #include "sim_cli/virtual_clock.h"
 #include "state/game.h"
 #include "state/save_file.h"
@@ -81,8 +81,6 @@ class RecordedGame {
 
   void installDrivers() {
     platform.modalDrivers[Window::Form4] = [this] {
-      PurchaseDialog d;
-      purchaseLoad(g, d);
       // △ held for a while: the repeat timer moves the offer; the store
       // view and the information window go on refreshing meanwhile.
       control(Window::Form4, "Command5", ControlEvent::Press);
@@ -91,7 +89,6 @@ class RecordedGame {
       fire(TimerId::Info, 1);
       control(Window::Form4, "Command5", ControlEvent::Release);
       control(Window::Form4, buy ? "Command1" : "Command2", ControlEvent::Click);
-      purchaseUnload(g);
       ++purchases;
     };
     platform.modalDrivers[Window::Form9] = [this] {
@@ -117,7 +114,6 @@ class RecordedGame {
       control(Window::Form6, "Command1", ControlEvent::Click, {2, 8, 16});
     };
     platform.modalDrivers[Window::Form16] = [this] {
-      customerWindowLoad(g);
       control(Window::Form16, "Command1", ControlEvent::Click);
     };
   }

@@ -1,8 +1,9 @@
-#include "sim/journal.h"
+#include "door/journal.h"
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "state/save_file.h"
@@ -187,6 +188,14 @@ JournalWriter::~JournalWriter() {
 }
 
 std::unique_ptr<JournalWriter> JournalWriter::create(const std::string& path, std::string* error) {
+  // A journal is a new file or replaces a regular one: opening a pipe would
+  // wait for a reader before any window came up, and a device is no journal.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    if (error) *error = "cannot write " + path + ": not a regular file";
+    return nullptr;
+  }
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (!f) {
     if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
@@ -331,7 +340,17 @@ bool JournalReader::readLine(std::string& line) {
   if (!buf) return false;
   for (;;) {
     const int c = buf->sbumpc();
-    if (c == std::char_traits<char>::eof()) return !line.empty();
+    if (c == std::char_traits<char>::eof()) {
+      // Lines are written whole, each with its end; one without is what a
+      // game killed in the middle of writing a long line leaves. Its start
+      // may even read as a line (a checkpoint's hash cut short), so it is
+      // never read: the journal ends before it.
+      if (!line.empty()) {
+        tornLine_ = line_ + 1;
+        line.clear();
+      }
+      return false;
+    }
     if (c == '\n') return true;
     if (line.size() >= kMaxJournalLineBytes) {
       error_ = JournalError{line_ + 1, "the line is longer than 2 MiB"};
