@@ -5,6 +5,7 @@
 
 #include "reports/detail_sheet.h"
 #include "reports/profit_graph.h"
+#include "shell/language.h"
 #include "shell/qt_platform.h"
 #include "shell/twips_qt.h"
 #include "state/format.h"
@@ -128,7 +129,7 @@ void ProfitGraphWindow::redraw() {
   f.setPixelSize(11);
   p.setFont(f);
   auto text = [&p](int x, int y, std::string_view s) {
-    p.drawText(x, y + 10, QString::fromUtf8(s.data(), static_cast<int>(s.size())));
+    p.drawText(x, y + 10, translated(QString::fromUtf8(s.data(), static_cast<int>(s.size()))));
   };
   text(48, 0, "月ごとの利益");
   text(8, 8, graph.topLabel);

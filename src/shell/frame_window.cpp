@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -17,9 +16,10 @@
 
 #include "shell/data_files.h"
 #include "shell/how_to_play_window.h"
+#include "shell/language.h"
 #include "shell/menu_commands.h"
 #include "shell/qt_platform.h"
-#include "door/input.h"
+#include "sim/input.h"
 #include "sim/main_tick.h"
 #include "state/game.h"
 #include "state/save_file.h"
@@ -101,7 +101,6 @@ FrameWindow::~FrameWindow() {
   // go while this window is still whole.
   game_ = nullptr;
   for (QMdiSubWindow*& sub : children_) delete sub;
-  for (QPointer<QMdiSubWindow>& sub : retired_) delete sub.data();
   delete howToPlay_;
 }
 
@@ -213,9 +212,7 @@ QWidget* FrameWindow::createChild(Window w) {
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
     placeChild(sub, content, c.window, c.width, c.height);
     children_[static_cast<int>(w)] = sub;
-    connect(sub, &QObject::destroyed, this, [this, w, sub] {
-      // A window the game closed has been replaced in the table already.
-      if (children_[static_cast<int>(w)] != sub) return;
+    connect(sub, &QObject::destroyed, this, [this, w] {
       children_[static_cast<int>(w)] = nullptr;
       // Closed by the player (the game marks the windows it closes itself).
       if (game_ && !closing_ && game_->ui.open(w))
@@ -254,14 +251,7 @@ void FrameWindow::placeChild(QMdiSubWindow* sub, QWidget* content, Window w, int
 
 void FrameWindow::showChild(Window w) {
   if (w == Window::Form19) {  // its own top-level window, not a child of the frame
-    if (!howToPlay_) {
-      howToPlay_ = new HowToPlayWindow(this);
-      // Closed by the player, as the child windows are.
-      connect(howToPlay_, &QObject::destroyed, this, [this] {
-        if (game_ && !closing_ && game_->ui.open(Window::Form19))
-          dispatch(*game_, Input::control(Window::Form19, "", ControlEvent::Close));
-      });
-    }
+    if (!howToPlay_) howToPlay_ = new HowToPlayWindow(this);
     howToPlay_->show();
     howToPlay_->raise();
     return;
@@ -278,30 +268,7 @@ void FrameWindow::showChild(Window w) {
 }
 
 void FrameWindow::closeChild(Window w) {
-  QMdiSubWindow* sub = children_[static_cast<int>(w)];
-  if (!sub) return;
-  children_[static_cast<int>(w)] = nullptr;
-  if (!game_ || game_->applying == 0) {
-    sub->close();
-    return;
-  }
-  // The game closes windows from inside an input (a bankruptcy found by a
-  // timer while a command waits in a notice): the window whose handler runs
-  // that command must outlive it. It goes out of sight now and is deleted
-  // once the outermost input has returned.
-  sub->hide();
-  retired_.emplace_back(sub);
-  QTimer::singleShot(0, this, [this] { deleteRetired(); });
-}
-
-void FrameWindow::deleteRetired() {
-  if (game_ && game_->applying > 0) {
-    // Nested event loops run this too: look again a little later.
-    QTimer::singleShot(20, this, [this] { deleteRetired(); });
-    return;
-  }
-  for (QPointer<QMdiSubWindow>& sub : retired_) delete sub.data();
-  retired_.clear();
+  if (QMdiSubWindow* sub = children_[static_cast<int>(w)]) sub->close();
 }
 
 void FrameWindow::saveCommand() {
@@ -309,8 +276,9 @@ void FrameWindow::saveCommand() {
   QFileDialog dialog(this);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the game asks itself
-  dialog.setNameFilters({"すべてのﾌｧｲﾙ (*.*)", "ヒバリ堂2ファイル (*.hr2)"});
-  dialog.selectNameFilter("ヒバリ堂2ファイル (*.hr2)");
+  dialog.setNameFilters(
+      {translated("すべてのﾌｧｲﾙ (*.*)"), translated("ヒバリ堂2ファイル (*.hr2)")});
+  dialog.selectNameFilter(translated("ヒバリ堂2ファイル (*.hr2)"));
   dialog.setDefaultSuffix("hr2");
   {
     TickHold hold(platform_);
@@ -324,8 +292,8 @@ void FrameWindow::loadCommand() {
   QFileDialog dialog(this);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({"すべてのﾌｧｲﾙ (*.*)", "ヒバリ堂ファイル (*.hr2)"});
-  dialog.selectNameFilter("ヒバリ堂ファイル (*.hr2)");
+  dialog.setNameFilters({translated("すべてのﾌｧｲﾙ (*.*)"), translated("ヒバリ堂ファイル (*.hr2)")});
+  dialog.selectNameFilter(translated("ヒバリ堂ファイル (*.hr2)"));
   {
     TickHold hold(platform_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;

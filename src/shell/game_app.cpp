@@ -2,17 +2,15 @@
 
 #include <QFont>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QTimer>
-#include <QTranslator>
 
 #include "reports/information_window.h"
 #include "reports/report_windows_widget.h"
 #include "shell/dialogs.h"
+#include "shell/language.h"
 #include "shell/tool_palette_window.h"
-#include "door/input.h"
+#include "sim/input.h"
 #include "state/save_file.h"
 #include "state/startup.h"
 #include "view/store_view_widget.h"
@@ -37,12 +35,8 @@ void setUpApplication(QApplication& app) {
     QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("IPAGothic"));
   for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic"})
     QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("IPAPGothic"));
-  // Qt's own buttons and file dialogs speak the game's language.
-  auto* qtTexts = new QTranslator(&app);
-  if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(qtTexts);
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  // Japanese until the player chooses otherwise; Qt's own texts with it.
+  setLanguage(Language::Japanese);
   // A save past the file-size limit must fail with a message, not end the game.
   ignoreFileSizeSignal();
 }

@@ -69,6 +69,14 @@ std::optional<GameOptions> parseGameOptions(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.journal = *v;
+    } else if (!filesOnly && (a == "--lang" || a.rfind("--lang=", 0) == 0)) {
+      const auto v = value("--lang");
+      if (!v) return std::nullopt;
+      if (*v != "en" && *v != "ja") {
+        error.message = "--lang takes en or ja, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.lang = *v;
     } else if (!filesOnly && std::find_if(std::begin(kQtOptionsWithValue),
                                           std::end(kQtOptionsWithValue), [&](const char* n) {
                                             return a == n;
@@ -99,6 +107,9 @@ std::string gameUsage() {
          "                    the desktop's scale, rounded to a whole factor\n"
          "  --record JOURNAL  write a journal of the game to JOURNAL, for replaying\n"
          "                    with hibari2-sim --replay\n"
+         "  --lang en|ja      play in English or Japanese; by default English where the\n"
+         "                    desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+         "                    is English, else Japanese\n"
          "  --help            show this and exit\n"
          "  --version         show the version and exit\n"
          "\n"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The game's command line: hibari2 [--scale N] [--record JOURNAL] [FILE],
+// The game's command line: hibari2 [--scale N] [--record JOURNAL] [--lang en|ja] [FILE],
 // --help, --version. Read before any window exists, so --help and --version
 // work without a display.
 
@@ -14,6 +14,7 @@ struct GameOptions {
   std::string file;     // a save to open as 読み込み does; empty for none
   std::string journal;  // --record: where to write the game's journal
   int scale = 0;        // --scale: a whole factor for every window; 0: the desktop's
+  std::string lang;     // --lang: "en" or "ja"; empty: the desktop's
   bool help = false;
   bool version = false;
 };

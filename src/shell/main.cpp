@@ -6,6 +6,7 @@
 
 #include "shell/game_app.h"
 #include "shell/game_options.h"
+#include "shell/language.h"
 #include "shell/recording.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   hibari::setUpApplication(app);
+  hibari::setLanguage(
+      hibari::languageNamed(options->lang).value_or(hibari::desktopLanguage([](const char* name) {
+        return std::getenv(name);
+      })));
   hibari::GameApp game;
   if (!options->journal.empty()) {
     QString why;

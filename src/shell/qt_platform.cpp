@@ -11,6 +11,7 @@
 #include "shell/data_files.h"
 #include "shell/frame_window.h"
 #include "shell/game_clock.h"
+#include "shell/language.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -33,8 +34,9 @@ QMessageBox::Icon toQt(Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+// The rules' texts as the player reads them.
 QString q(const std::string& s) {
-  return QString::fromStdString(s);
+  return translated(QString::fromStdString(s));
 }
 
 // Qt shows the program's name in place of an empty window title; a zero-width

@@ -1,0 +1,473 @@
+// English: how the language is chosen, the catalogue against every Japanese
+// text in the game's sources, and the whole game in English through the same
+// wiring a player gets, with every text readable and inside its control.
+
+#include "shell/language.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "commands/advertising.h"
+#include "commands/opinions.h"
+#include "commands/part_timers.h"
+#include "reports/magazine.h"
+#include "shell/game_options.h"
+#include "shell/menu_commands.h"
+#include "shell/window_support.h"
+#include "shell/wrapped_label.h"
+#include "sim/main_tick.h"
+#include "state/startup.h"
+
+namespace hibari::testing {
+namespace {
+
+// --- Choosing the language ---------------------------------------------------
+
+TEST(Language, TheDesktopsMessageLocaleChoosesEnglishOnlyWhenItNamesEnglish) {
+  const struct {
+    std::map<std::string, std::string> env;
+    Language expected;
+  } cases[] = {
+      {{}, Language::Japanese},
+      {{{"LANG", "en_US.UTF-8"}}, Language::English},
+      {{{"LANG", "en"}}, Language::English},
+      {{{"LANG", "ja_JP.UTF-8"}}, Language::Japanese},
+      {{{"LANG", "C"}}, Language::Japanese},
+      {{{"LANG", "C.UTF-8"}}, Language::Japanese},
+      {{{"LANG", "POSIX"}}, Language::Japanese},
+      {{{"LANG", "de_DE.UTF-8"}}, Language::Japanese},
+      {{{"LANG", "eng"}}, Language::Japanese},  // not a language code of ours
+      {{{"LANG", "en@quot"}}, Language::English},
+      // The first that is set decides, in the order gettext reads them.
+      {{{"LC_MESSAGES", "en_GB.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
+      {{{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}}, Language::Japanese},
+      {{{"LC_ALL", "C"}, {"LC_MESSAGES", "en_US.UTF-8"}}, Language::Japanese},
+      {{{"LC_ALL", "en_US.UTF-8"}, {"LANG", "ja_JP.UTF-8"}}, Language::English},
+      {{{"LANGUAGE", "en_GB:ja"}, {"LC_ALL", "ja_JP.UTF-8"}}, Language::English},
+      {{{"LANGUAGE", "fr:en"}, {"LANG", "en_US.UTF-8"}}, Language::Japanese},
+      {{{"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}}, Language::English},  // empty: unset
+  };
+  for (const auto& c : cases) {
+    const Language got = desktopLanguage([&](const char* name) -> const char* {
+      auto it = c.env.find(name);
+      return it == c.env.end() ? nullptr : it->second.c_str();
+    });
+    std::string what;
+    for (const auto& [k, v] : c.env) what += k + "=" + v + " ";
+    EXPECT_EQ(got, c.expected) << what;
+  }
+}
+
+TEST(Language, TheCommandLineNamesEnglishOrJapanese) {
+  const struct {
+    std::vector<std::string> args;
+    bool ok;
+    std::string language;
+  } cases[] = {
+      {{}, true, ""},
+      {{"--lang", "en"}, true, "en"},
+      {{"--lang=ja", "shop.hr2"}, true, "ja"},
+      {{"--lang", "fr"}, false, ""},
+      {{"--lang", "EN"}, false, ""},
+      {{"--lang"}, false, ""},
+  };
+  for (const auto& c : cases) {
+    OptionError error;
+    const auto o = parseGameOptions(c.args, error);
+    ASSERT_EQ(o.has_value(), c.ok) << (c.args.empty() ? "" : c.args.back());
+    if (o) {
+      EXPECT_EQ(o->lang, c.language);
+    }
+  }
+  EXPECT_EQ(languageNamed("en"), Language::English);
+  EXPECT_EQ(languageNamed("ja"), Language::Japanese);
+  EXPECT_EQ(languageNamed("english"), std::nullopt);
+  EXPECT_NE(gameUsage().find("--lang en|ja"), std::string::npos);
+}
+
+// --- The catalogue -----------------------------------------------------------
+
+// The string literals of a C++ source, adjacent ones joined as the compiler
+// joins them; comments and character literals skipped.
+std::vector<std::string> literalsOf(const std::string& src) {
+  std::vector<std::string> out;
+  std::optional<std::string> current;
+  size_t lastEnd = 0;
+  for (size_t i = 0; i < src.size();) {
+    if (src.compare(i, 2, "//") == 0) {
+      i = src.find('\n', i);
+      if (i == std::string::npos) break;
+    } else if (src.compare(i, 2, "/*") == 0) {
+      i = src.find("*/", i + 2);
+      if (i == std::string::npos) break;
+      i += 2;
+    } else if (src[i] == '\'') {
+      for (++i; i < src.size() && src[i] != '\''; i += src[i] == '\\' ? 2 : 1) {
+      }
+      ++i;
+    } else if (src[i] == '"') {
+      std::string s;
+      size_t j = i + 1;
+      for (; j < src.size() && src[j] != '"'; ++j) {
+        if (src[j] == '\\' && j + 1 < src.size()) ++j;
+        s += src[j];
+      }
+      const bool adjacent = current && src.find_first_not_of(" \t\r\n", lastEnd) == i;
+      if (adjacent) {
+        *current += s;
+      } else {
+        if (current) out.push_back(*current);
+        current = s;
+      }
+      lastEnd = j + 1;
+      i = j + 1;
+    } else {
+      ++i;
+    }
+  }
+  if (current) out.push_back(*current);
+  return out;
+}
+
+// Every Japanese text in the game's sources, with the file it is in. The
+// runner (sim_cli) stays Japanese; font names are never shown.
+std::map<QString, std::string> japaneseTextsOfTheGame() {
+  namespace fs = std::filesystem;
+  const std::set<QString> notShown = {QStringLiteral("ＭＳ Ｐゴシック"),
+                                      QStringLiteral("ＭＳ ゴシック")};
+  // The line breaker's tables of characters, never shown as texts.
+  const std::set<std::string> rulesOnly = {"src/shell/wrapped_label.cpp"};
+  std::map<QString, std::string> texts;
+  const fs::path src = fs::path(HIBARI_SOURCE_DIR) / "src";
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    const fs::path& p = entry.path();
+    if (!entry.is_regular_file() || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
+    if (p.parent_path().filename() == "sim_cli") continue;
+    if (rulesOnly.count(fs::relative(p, HIBARI_SOURCE_DIR).string())) continue;
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    for (const std::string& literal : literalsOf(buffer.str())) {
+      const QString text = QString::fromStdString(literal);
+      if (hasJapanese(text) && !notShown.count(text))
+        texts.emplace(text, fs::relative(p, HIBARI_SOURCE_DIR).string());
+    }
+  }
+  return texts;
+}
+
+struct Entry {
+  QString context, source, translation;
+  bool finished = true;
+};
+
+std::vector<Entry> catalogueEntries() {
+  QFile f(QStringLiteral(HIBARI_SOURCE_DIR "/src/shell/translations/hibari2_en.ts"));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&f);
+  std::vector<Entry> out;
+  QString context;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("name")) context = xml.readElementText();
+    if (xml.name() == QLatin1String("message")) out.push_back({context, {}, {}});
+    if (xml.name() == QLatin1String("source")) out.back().source = xml.readElementText();
+    if (xml.name() == QLatin1String("translation")) {
+      const QString type = xml.attributes().value(QLatin1String("type")).toString();
+      out.back().finished = type.isEmpty();
+      out.back().translation = xml.readElementText();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return out;
+}
+
+std::multiset<QString> placeholdersOf(const QString& s) {
+  std::multiset<QString> out;
+  static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+  for (auto it = placeholder.globalMatch(s); it.hasNext();) out.insert(it.next().captured());
+  return out;
+}
+
+class English : public ::testing::Test {
+ protected:
+  English() {
+    application();
+    setLanguage(Language::English);
+  }
+  ~English() override { setLanguage(Language::Japanese); }
+};
+
+TEST_F(English, EveryEntryOfTheCatalogueIsFinishedEnglishWithTheSamePlaceholders) {
+  const auto entries = catalogueEntries();
+  ASSERT_GT(entries.size(), 300u);
+  std::set<std::pair<QString, QString>> seen;
+  for (const Entry& e : entries) {
+    const std::string what = e.context.toStdString() + ": " + e.source.toStdString();
+    EXPECT_TRUE(hasJapanese(e.source)) << what;
+    EXPECT_TRUE(e.finished) << what;
+    EXPECT_FALSE(e.translation.trimmed().isEmpty()) << what;
+    EXPECT_FALSE(hasJapanese(e.translation)) << what << " -> " << e.translation.toStdString();
+    EXPECT_EQ(placeholdersOf(e.source), placeholdersOf(e.translation)) << what;
+    EXPECT_TRUE(seen.insert({e.context, e.source}).second) << "twice: " << what;
+  }
+}
+
+TEST_F(English, EveryJapaneseTextOfTheGameHasItsEnglish) {
+  const auto texts = japaneseTextsOfTheGame();
+  ASSERT_GT(texts.size(), 300u);  // the scan found the game's texts
+  for (const auto& [text, file] : texts) {
+    // A piece of a composed text is translated as its pattern.
+    const bool piece = std::any_of(textPatterns().begin(), textPatterns().end(),
+                                   [&](const QString& p) { return p.contains(text); });
+    if (piece) continue;
+    const QString english = translated(text);
+    EXPECT_FALSE(hasJapanese(english)) << file << ": " << text.toStdString();
+  }
+  for (const QString& p : textPatterns()) {
+    const QString english = translated(p);
+    EXPECT_NE(english, p) << p.toStdString();
+    EXPECT_EQ(placeholdersOf(english), placeholdersOf(p));
+  }
+}
+
+TEST_F(English, ComposedTextsAreFilledInAndUnknownOnesStayAsTheyAre) {
+  GameState s;
+  s.year = 3;
+  s.month = 11;
+  s.week = 2;
+  s.funds = -12345;
+  EXPECT_EQ(translated(QString::fromStdString(captionText(s))).toStdString(),
+            "Hibaridou 2  Year 3  Month 11  Week 2  Funds -12345 yen");
+  // A name the catalogue does not know (a file name, a save's odd text) is
+  // shown as it is, never guessed at.
+  EXPECT_EQ(translated(QStringLiteral("知らない名前")), QStringLiteral("知らない名前"));
+  EXPECT_EQ(translated(QStringLiteral("plain")), QStringLiteral("plain"));
+  // One word can read differently in one window.
+  EXPECT_EQ(translated(QStringLiteral("人"), QStringLiteral("Form16")), "Customer");
+  setLanguage(Language::Japanese);
+  EXPECT_EQ(translated(QStringLiteral("人")), QStringLiteral("人"));
+}
+
+// --- The game in English -------------------------------------------------------
+
+QString shown(const QString& withMnemonic) {
+  QString s = withMnemonic;
+  s.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  return s;
+}
+
+int widest(const QFontMetrics& fm, const QString& text) {
+  int w = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    w = std::max(w, fm.horizontalAdvance(line));
+  return w;
+}
+
+// Every text a window shows: no Japanese, and inside its control by the
+// metrics of the face it is drawn in.
+void expectReadable(QWidget* root, const std::string& where) {
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    if (!w->isVisible()) continue;
+    const std::string what = where + " " + w->objectName().toStdString();
+    if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) {
+      EXPECT_FALSE(hasJapanese(w->windowTitle())) << what << ": " << w->windowTitle().toStdString();
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      const QString t = l->text();
+      EXPECT_FALSE(hasJapanese(t)) << what << ": " << t.toStdString();
+      if (t.isEmpty() || qobject_cast<WrappedLabel*>(l) || l->parentWidget()->layout()) continue;
+      const QRect room = l->contentsRect();
+      const QFontMetrics fm(l->font());
+      if (l->wordWrap()) {
+        const QRect used = fm.boundingRect(room, Qt::TextWordWrap, t);
+        EXPECT_LE(used.height(), room.height() + 1) << what << ": " << t.toStdString();
+        EXPECT_LE(used.width(), room.width() + 1) << what << ": " << t.toStdString();
+      } else {
+        EXPECT_LE(widest(fm, t), room.width() + 1) << what << ": " << t.toStdString();
+      }
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      const QString t = shown(b->text());
+      EXPECT_FALSE(hasJapanese(t)) << what << ": " << t.toStdString();
+      if (t.isEmpty() || b->parentWidget()->layout()) continue;
+      int around = 4;
+      if (qobject_cast<QRadioButton*>(b))
+        around = b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                 b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+      EXPECT_LE(b->fontMetrics().horizontalAdvance(t) + around, b->width())
+          << what << ": " << t.toStdString();
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      EXPECT_FALSE(hasJapanese(g->title())) << what;
+      EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 8, g->width()) << what;
+    } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+      std::function<void(const QList<QAction*>&)> items = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
+          EXPECT_FALSE(hasJapanese(a->text())) << a->objectName().toStdString();
+          if (a->menu()) items(a->menu()->actions());
+        }
+      };
+      items(bar->actions());
+    }
+  }
+}
+
+// A game started in English, as `hibari2 --lang en` starts one.
+class EnglishGame : public English {
+ protected:
+  EnglishGame() {
+    startUp(g);
+    frame.show();
+    g.rng.seed(12345);
+    newGame(g);
+    s.featureNewShopShown = 1;
+  }
+  GameApp game;
+  FrameWindow& frame = game.frame;
+  Game& g = game.game;
+  GameState& s = g.s;
+};
+
+TEST_F(EnglishGame, TheFrameItsMenusAndEveryChildWindowReadInEnglish) {
+  runMenuCommand(g, "GURAFU");
+  runMenuCommand(g, "URIAGEg");
+  runMenuCommand(g, "ASOBU");
+  captionTick(g);
+  QTest::qWait(50);
+  EXPECT_EQ(frame.windowTitle().toStdString(),
+            "Hibaridou 2  Year 1  Month 4  Week 1  Funds 1000000 yen");
+  expectReadable(&frame, "frame");
+  int children = 0;
+  for (auto* sub : frame.findChildren<QMdiSubWindow*>()) {
+    expectReadable(sub, sub->objectName().toStdString());
+    ++children;
+  }
+  EXPECT_EQ(children, 5);
+  QWidget* howToPlay = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form19" && w->isVisible()) howToPlay = w;
+  ASSERT_NE(howToPlay, nullptr);
+  expectReadable(howToPlay, "Form19");
+  EXPECT_EQ(howToPlay->windowTitle(), "How to Play");
+}
+
+TEST_F(EnglishGame, EveryDialogAndItsMessagesReadInEnglish) {
+  auto check = [](QWidget* d) { expectReadable(d, d->objectName().toStdString()); };
+  auto message = [&](bool yes) {
+    return std::pair{[](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                     [check, yes](QWidget* w) {
+                       check(w);
+                       auto* box = static_cast<QMessageBox*>(w);
+                       QAbstractButton* b = box->button(QMessageBox::Ok);
+                       if (!b) b = box->button(yes ? QMessageBox::Yes : QMessageBox::No);
+                       b->click();
+                     }};
+  };
+  s.funds = 50000000;
+  {
+    // Hiring: its question and notice, the applicants, then the floor's settings.
+    SCOPED_TRACE("hiring");
+    ModalScript script;
+    auto [isBox, answer] = message(true);
+    script.on(isBox, answer)
+        .on(isBox, answer)
+        .onDialog("Form5",
+                  [&](QWidget* d) {
+                    check(d);
+                    click(d, "Option1");
+                    click(d, "Command1");
+                  })
+        .on(isBox, answer)
+        .onDialog("Form6", [&](QWidget* d) {
+          check(d);
+          click(d, "Command1");
+        });
+    hirePartTimer(g);
+  }
+  // Each medium's own dialog, left on its other button.
+  for (auto [medium, dialog, no] :
+       {std::tuple{"Option1", "Form17", "Command2"}, std::tuple{"Option2", "Form15", "Command1"},
+        std::tuple{"Option3", "Form18", "Command1"}, std::tuple{"Option4", "Form12", "Command2"}}) {
+    SCOPED_TRACE(dialog);
+    ModalScript script;
+    script
+        .onDialog("Form11",
+                  [&, medium = medium](QWidget* d) {
+                    check(d);
+                    click(d, medium);
+                    click(d, "Command2");
+                  })
+        .onDialog(dialog,
+                  [&, no = no](QWidget* d) {
+                    if (auto* o = d->findChild<QRadioButton*>("Option3")) o->click();
+                    check(d);
+                    click(d, no);
+                  })
+        .onDialog("Form11", [](QWidget* d) { click(d, "Command1"); });
+    openAdvertising(g);
+  }
+  {
+    s.floors[1].shelfCount = 9;
+    SCOPED_TRACE("opinions");
+    ModalScript script;
+    script.onDialog("Form3", [&](QWidget* d) {
+      check(d);
+      closeWindow(g, Window::Form3);
+    });
+    askOpinions(g);
+  }
+  {
+    Customer& c = s.customers[3];
+    c.active = 1;
+    c.name = "長谷川 麻衣";
+    c.age = 34;
+    c.wantedGenre = "パソコンの本";
+    s.selectedCustomer = 3;
+    SCOPED_TRACE("customer");
+    ModalScript script;
+    script.onDialog("Form16", [&](QWidget* d) {
+      check(d);
+      EXPECT_EQ(d->windowTitle(), "Customer");
+      d->close();
+    });
+    runModal(g, Window::Form16);
+  }
+  for (int feature = 1; feature <= kNewShopFeature; ++feature) {
+    if (featureArticle(feature).empty()) continue;
+    SCOPED_TRACE(feature);
+    ModalScript script;
+    script
+        .onDialog("Form9",
+                  [&](QWidget* d) {
+                    check(d);
+                    click(d, "Command2");
+                  })
+        .onDialog("Form10",
+                  [&](QWidget* d) {
+                    check(d);
+                    QTest::keyClick(d, Qt::Key_A);
+                  })
+        .onDialog("Form9", [&](QWidget* d) { click(d, "Command1"); });
+    showMagazineFeature(g, feature);
+  }
+}
+
+}  // namespace
+}  // namespace hibari::testing
