@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -19,7 +20,7 @@
 #include "shell/language.h"
 #include "shell/menu_commands.h"
 #include "shell/qt_platform.h"
-#include "sim/input.h"
+#include "door/input.h"
 #include "sim/main_tick.h"
 #include "state/game.h"
 #include "state/save_file.h"
@@ -101,6 +102,7 @@ FrameWindow::~FrameWindow() {
   // go while this window is still whole.
   game_ = nullptr;
   for (QMdiSubWindow*& sub : children_) delete sub;
+  for (QPointer<QMdiSubWindow>& sub : retired_) delete sub.data();
   delete howToPlay_;
 }
 
@@ -212,7 +214,9 @@ QWidget* FrameWindow::createChild(Window w) {
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
     placeChild(sub, content, c.window, c.width, c.height);
     children_[static_cast<int>(w)] = sub;
-    connect(sub, &QObject::destroyed, this, [this, w] {
+    connect(sub, &QObject::destroyed, this, [this, w, sub] {
+      // A window the game closed has been replaced in the table already.
+      if (children_[static_cast<int>(w)] != sub) return;
       children_[static_cast<int>(w)] = nullptr;
       // Closed by the player (the game marks the windows it closes itself).
       if (game_ && !closing_ && game_->ui.open(w))
@@ -251,7 +255,14 @@ void FrameWindow::placeChild(QMdiSubWindow* sub, QWidget* content, Window w, int
 
 void FrameWindow::showChild(Window w) {
   if (w == Window::Form19) {  // its own top-level window, not a child of the frame
-    if (!howToPlay_) howToPlay_ = new HowToPlayWindow(this);
+    if (!howToPlay_) {
+      howToPlay_ = new HowToPlayWindow(this);
+      // Closed by the player, as the child windows are.
+      connect(howToPlay_, &QObject::destroyed, this, [this] {
+        if (game_ && !closing_ && game_->ui.open(Window::Form19))
+          dispatch(*game_, Input::control(Window::Form19, "", ControlEvent::Close));
+      });
+    }
     howToPlay_->show();
     howToPlay_->raise();
     return;
@@ -268,7 +279,30 @@ void FrameWindow::showChild(Window w) {
 }
 
 void FrameWindow::closeChild(Window w) {
-  if (QMdiSubWindow* sub = children_[static_cast<int>(w)]) sub->close();
+  QMdiSubWindow* sub = children_[static_cast<int>(w)];
+  if (!sub) return;
+  children_[static_cast<int>(w)] = nullptr;
+  if (!game_ || game_->applying == 0) {
+    sub->close();
+    return;
+  }
+  // The game closes windows from inside an input (a bankruptcy found by a
+  // timer while a command waits in a notice): the window whose handler runs
+  // that command must outlive it. It goes out of sight now and is deleted
+  // once the outermost input has returned.
+  sub->hide();
+  retired_.emplace_back(sub);
+  QTimer::singleShot(0, this, [this] { deleteRetired(); });
+}
+
+void FrameWindow::deleteRetired() {
+  if (game_ && game_->applying > 0) {
+    // Nested event loops run this too: look again a little later.
+    QTimer::singleShot(20, this, [this] { deleteRetired(); });
+    return;
+  }
+  for (QPointer<QMdiSubWindow>& sub : retired_) delete sub.data();
+  retired_.clear();
 }
 
 void FrameWindow::saveCommand() {

@@ -10,7 +10,7 @@
 #include "shell/dialogs.h"
 #include "shell/language.h"
 #include "shell/tool_palette_window.h"
-#include "sim/input.h"
+#include "door/input.h"
 #include "state/save_file.h"
 #include "state/startup.h"
 #include "view/store_view_widget.h"
