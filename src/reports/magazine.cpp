@@ -103,6 +103,10 @@ std::string_view featureArticle(int feature) {
 }
 
 void showMagazineFeature(Game& g, int feature) {
+  // Features come one after the other: one that comes due while another is
+  // open (a panel's end may restart the tick under the window) waits, its
+  // flag still 0, for the next tick or frame after the open one has closed.
+  if (g.ui.open(Window::Form9)) return;
   g.s.magazineFeature = feature;
   form9Load(g);
   runModal(g, Window::Form9);

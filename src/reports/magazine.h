@@ -18,7 +18,8 @@ inline constexpr std::string_view kDefaultHeadline = "本にのりました";
 void magazineTriggers(Game& g);
 
 // Feature 1..6 or 10: sets magazineFeature and shows Form9 modal; returns
-// when it has closed (its closing effects done).
+// when it has closed (its closing effects done). Nothing while a feature
+// window is open: the feature stays due.
 void showMagazineFeature(Game& g, int feature);
 
 // What Form9 and Form10 show for a feature; any other number gives the

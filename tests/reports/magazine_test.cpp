@@ -1,6 +1,8 @@
 #include "reports/magazine.h"
 
+#include "sim/main_tick.h"
 #include "support/fixture.h"
+#include "view/frame_routine.h"
 
 namespace hibari::testing {
 namespace {
@@ -171,6 +173,38 @@ TEST_F(MagazineFeatureTest, ReaderOpensFromTheFeatureWindow) {
   platform.modalDrivers[Window::Form10] = [&] { form10Close(g); };
   showMagazineFeature(g, 3);
   EXPECT_EQ(platform.count(HeadlessPlatform::Event::Modal), 2);
+}
+
+// The new shop's feature is open when a milestone panel ends and switches the
+// tick on under it; the tick finds the visitors' and the clean shop's features
+// due. They wait: no feature window opens over another, and each comes, one
+// after the other, once the open one has closed.
+TEST_F(MagazineFeatureTest, AFeatureDueWhileAnotherIsOpenWaitsForItToClose) {
+  s.featureNewShopShown = 0;
+  s.visitorCount = 1000;
+  s.floors[1].cleanWeeks = 9;
+  int open = 0, mostOpen = 0;
+  platform.modalDrivers[Window::Form9] = [&] {
+    mostOpen = std::max(mostOpen, ++open);
+    opened.push_back(s.magazineFeature);
+    if (s.magazineFeature == kNewShopFeature) {
+      setMainTickOn(g, true);  // the panel's end
+      mainTick(g);
+      mainTick(g);
+    }
+    --open;
+  };
+  frameRoutine(g, nullptr);
+  EXPECT_EQ(opened, (std::vector{kNewShopFeature}));
+  EXPECT_EQ(s.featureVisitorsShown, 0);
+  EXPECT_EQ(s.featureCleanShown, 0);
+  EXPECT_FALSE(g.ui.open(Window::Form9));
+
+  mainTick(g);
+  EXPECT_EQ(opened, (std::vector{kNewShopFeature, 2, 4}));
+  EXPECT_EQ(mostOpen, 1);
+  EXPECT_EQ(s.featureVisitorsShown, 1);
+  EXPECT_EQ(s.featureCleanShown, 1);
 }
 
 }  // namespace
