@@ -82,16 +82,17 @@ TEST_F(PartTimerCommandTest, SameConfirmationForDifferentKinds) {
   EXPECT_EQ(hireOffer(2, 3).confirmation, "月１０万円で雇います。");
 }
 
-// A refused offer is never paid: the wage field keeps what it held (nothing on
-// a fresh floor, the last part-timer's wage after a dismissal), so the monthly
-// sheet neither shows nor counts the refused wage.
-TEST_F(PartTimerCommandTest, RefusedOfferLeavesTheWageAsItWas) {
+// The wage field takes a refused offer's wage, as saved games expect; the
+// monthly sheet shows only what was paid this month: nothing on a fresh floor,
+// the wage paid at the month's start on a floor whose part-timer was dismissed.
+TEST_F(PartTimerCommandTest, RefusedOfferTakesTheWageButTheSheetShowsOnlyWagesPaid) {
   struct Case {
-    Money wageBefore;
+    Money paidThisMonth;
   };
   for (const Case c : {Case{0}, Case{160000}}) {
-    SCOPED_TRACE(c.wageBefore);
-    s.floors[1].partTimerWage = c.wageBefore;
+    SCOPED_TRACE(c.paidThisMonth);
+    s.floors[1].partTimerWage = 160000;
+    s.floors[1].monthWage = c.paidThisMonth;
     s.funds = 1000000;
     scriptOfferSet(0);
     platform.answers = {true, false};  // recruit yes, confirmation no
@@ -103,10 +104,10 @@ TEST_F(PartTimerCommandTest, RefusedOfferLeavesTheWageAsItWas) {
     hirePartTimer(g);
     EXPECT_FALSE(closed);
     EXPECT_EQ(s.floors[1].partTimer, 0);
-    EXPECT_EQ(s.floors[1].partTimerWage, c.wageBefore);
+    EXPECT_EQ(s.floors[1].partTimerWage, 150000);
     EXPECT_EQ(s.funds, 1000000);
     EXPECT_TRUE(g.ui.mainTickOn);
-    EXPECT_EQ(refreshDetailSheet(s).rows[7].expense, c.wageBefore);
+    EXPECT_EQ(refreshDetailSheet(s).rows[7].expense, c.paidThisMonth);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "reports/detail_sheet.h"
 
+#include "commands/part_timers.h"
+#include "sim/calendar.h"
 #include "support/fixture.h"
 
 namespace hibari::testing {
@@ -42,8 +44,9 @@ TEST_F(DetailSheetRefreshTest, CellsAndTotals) {
   s.floors[2].monthShelves = 100000;
   s.floors[1].monthCleaning = 50000;
   s.floors[2].monthCleaning = 0;
-  s.floors[1].partTimerWage = 120000;  // shown also when nobody is employed
-  s.floors[2].partTimerWage = 60000;
+  s.floors[1].monthWage = 120000;  // the wages paid this month
+  s.floors[2].monthWage = 60000;
+  s.floors[1].partTimerWage = 200000;  // not what the sheet shows
   s.monthAdvertising = 350000;
   s.monthOtherIncome = 4500000;
   s.monthOtherExpense = 5000000;
@@ -70,6 +73,38 @@ TEST_F(DetailSheetRefreshTest, CellsAndTotals) {
   EXPECT_EQ(sheet.totalIncome, 4530000);
   EXPECT_EQ(sheet.totalExpense, 6192000);
   EXPECT_EQ(sheet.totalNet, 4530000 - 6192000);
+}
+
+// The part-timer rows show and count a wage only in a month it is paid: at the
+// hiring, at each month's start while someone is employed, and through the rest
+// of the month of a dismissal; never a refused offer's or a dismissed
+// part-timer's in the months after.
+TEST_F(DetailSheetRefreshTest, WageRowsShowTheWagesPaidThisMonth) {
+  s.funds = 10000000;
+  auto wageRow = [&](int floor) { return refreshDetailSheet(s).rows[6 + floor].expense; };
+  EXPECT_EQ(wageRow(1), 0);
+
+  g.rng.script(0.5 / 3);  // offer set 0
+  platform.answers = {true, true};
+  platform.modalDrivers[Window::Form5] = [&] { form5Decide(g, 1); };  // 150000
+  platform.modalDrivers[Window::Form6] = [&] { closeWindow(g, Window::Form6); };
+  hirePartTimer(g);
+  ASSERT_EQ(s.floors[1].partTimer, 1);
+  EXPECT_EQ(wageRow(1), 150000);
+  EXPECT_EQ(refreshDetailSheet(s).totalExpense, 150000 + 150000);  // and floor 1's rent
+
+  closeMonth(g);
+  EXPECT_EQ(wageRow(1), 150000);
+
+  platform.answers = {true};
+  dismissPartTimer(g);
+  EXPECT_EQ(wageRow(1), 150000);  // paid at the month's start
+
+  closeMonth(g);
+  EXPECT_EQ(s.floors[1].partTimerWage, 150000);  // kept, as the rules keep it
+  EXPECT_EQ(wageRow(1), 0);
+  EXPECT_EQ(refreshDetailSheet(s).totalExpense, 150000);  // the rent alone
+  EXPECT_EQ(wageRow(2), 0);
 }
 
 }  // namespace

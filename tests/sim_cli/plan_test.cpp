@@ -105,7 +105,7 @@ TEST_F(PlanRunTest, HireAnswersTheConfirmationAndKeepsSettings) {
   platform.clear();
   run("0 hire 1 no");
   EXPECT_EQ(s.floors[1].partTimer, 0);
-  EXPECT_EQ(s.floors[1].partTimerWage, 160000);  // the refused offer's wage is not taken
+  EXPECT_EQ(s.floors[1].partTimerWage, 150000);  // the wage asked about, though refused
   EXPECT_EQ(shown(platform),
             (std::vector{ask("アルバイトを募集します。", "アルバイト募集"),
                          note("３人来ました。", ""), ask("月１５万円で雇います。", "")}));

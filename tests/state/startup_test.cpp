@@ -26,7 +26,8 @@ TEST(StartUp, AssignsTheTitleScreenState) {
   EXPECT_EQ(g.s.bankruptBannerY, -150);
   EXPECT_FALSE(g.s.tickCount.isSet());
   EXPECT_FALSE(g.s.monthBookNet.isSet());
-  EXPECT_TRUE(g.s.spare8_8.isSet());
+  EXPECT_EQ(g.s.floors[1].monthWage.isSet(), true);
+  EXPECT_EQ(g.s.floors[2].monthWage.isSet(), true);
   // Spare items marked as mirrors of whole-game counters start at 0, the others unset.
   EXPECT_TRUE(g.s.floors[2].spare[5].isSet());
   EXPECT_FALSE(g.s.floors[2].spare[1].isSet());
