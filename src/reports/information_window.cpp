@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "door/input.h"
 #include "reports/information.h"
 #include "shell/qt_platform.h"
 #include "shell/twips_qt.h"
-#include "door/input.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -48,13 +48,16 @@ constexpr FixedLabel kFixed[] = {
 
 InformationWindow::InformationWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   setMinimumSize(px(5190) - 10, px(840 + 255) + 4);
+  // Every label's text starts at its top, as the layout places them: a row's
+  // numbers share their caption's and unit's line, clear of the funds' frame.
   for (const FixedLabel& f : kFixed) {
-    QLabel* label = placeLabel(this, f.name, QString::fromUtf8(f.text), f.left, f.top);
+    QLabel* label = placeLabel(this, f.name, QString::fromUtf8(f.text), f.left, f.top, 0, 255,
+                               Qt::AlignLeft | Qt::AlignTop);
     if (std::string_view(f.name) == "Label15") label->installEventFilter(this);
   }
   for (const ValueLabel& v : kValues)
     values_[&v - kValues] = placeLabel(this, v.name, QString(), v.left, v.top, v.width, 255,
-                                       Qt::AlignRight | Qt::AlignVCenter);
+                                       Qt::AlignRight | Qt::AlignTop);
   if (QtPlatform* p = QtPlatform::of(game_.platform))
     p->onRefresh(Window::Form2, this, [this] { showValues(); });
   showValues();

@@ -2,14 +2,14 @@
 // article reader.
 
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
-#include <QPixmap>
 
+#include "door/input.h"
 #include "reports/magazine.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
 #include "shell/wrapped_label.h"
-#include "door/input.h"
 
 namespace hibari {
 
@@ -21,8 +21,8 @@ constexpr QSize kPageSize(153, 117);  // pixels, the block copied from the strip
 
 // The feature's page: a block of the strip of pages; nothing for an unknown
 // feature or a missing strip.
-QPixmap pageOf(int feature, const QColor& paper) {
-  QPixmap page(kPageSize);
+QImage pageOf(int feature, const QColor& paper) {
+  QImage page(kPageSize, QImage::Format_RGB32);
   page.fill(paper);
   const int x = featurePageX(feature);
   const QImage strip = asset("HON1.png");
@@ -43,10 +43,10 @@ void runMagazineFeatureDialog(Game& g, QWidget* frame) {
 
   GameDialog dialog(g, Window::Form9, frame, "Form9", QString(), 3390, 2460);
   const int feature = g.s.magazineFeature;
-  auto* page = new QLabel(&dialog);
+  auto* page = new PixelPicture(&dialog);
   page->setObjectName("HON");
   page->setGeometry(QRect(QPoint(8, 8), kPageSize));
-  page->setPixmap(pageOf(feature, dialog.palette().color(QPalette::Window)));
+  page->setImage(pageOf(feature, dialog.palette().color(QPalette::Window)));
 
   QLabel* headline = label(&dialog, "BUN", text(featureHeadline(feature)), 0, 0);
   headline->setGeometry(8, 128, 153, 33);

@@ -122,28 +122,45 @@ ProfitGraphWindow::ProfitGraphWindow(Game& game, QWidget* parent) : QWidget(pare
 
 void ProfitGraphWindow::redraw() {
   const ProfitGraph graph = profitGraphOf(game_.s);
-  QImage plot(173, 104, QImage::Format_RGB32);
+  constexpr QSize kPlot(173, 104);
+  // The plot is made at the device's pixels: its texts are drawn as sharp as
+  // the screen allows, while its lines are pixel art enlarged by whole pixels.
+  const qreal dpr = devicePixelRatioF();
+  const QSize device(qRound(kPlot.width() * dpr), qRound(kPlot.height() * dpr));
+  QImage plot(device, QImage::Format_RGB32);
+  plot.setDevicePixelRatio(dpr);
   plot.fill(Qt::white);
   QPainter p(&plot);
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPixelSize(11);
-  p.setFont(f);
-  auto text = [&p](int x, int y, std::string_view s) {
-    p.drawText(x, y + 10, translated(QString::fromUtf8(s.data(), static_cast<int>(s.size()))));
+  // 9 point, and 8.25 point for the unit.
+  auto text = [&p](int x, int y, std::string_view s, int pixelSize = 12) {
+    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    f.setPixelSize(pixelSize);
+    p.setFont(f);
+    p.drawText(x, y + QFontMetrics(f).ascent(),
+               translated(QString::fromUtf8(s.data(), static_cast<int>(s.size()))));
   };
   text(48, 0, "月ごとの利益");
   text(8, 8, graph.topLabel);
   text(8, 32, graph.upperLabel);
   text(16, 58, "0");
   text(0, 80, graph.lowerLabel);
-  text(0, 90, "万円");
+  text(0, 90, "万円", 11);
+  // The grid: one-pixel rows from x 24 to 160, XORed with what is there.
   p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-  p.setPen(QColor(128, 128, 128));
-  for (int y : kGraphGridY) p.drawLine(24, y, 160, y);
+  for (int y : kGraphGridY) p.fillRect(QRectF(24, y, 160 - 24 + 1, 1), QColor(128, 128, 128));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(Qt::blue);
-  for (const GraphSegment& s : graph.segments) p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
+  // The profit line at the plot's own pixels, then enlarged.
+  QImage line(kPlot, QImage::Format_ARGB32_Premultiplied);
+  line.fill(Qt::transparent);
+  {
+    QPainter l(&line);
+    l.setRenderHint(QPainter::Antialiasing, false);
+    l.setPen(Qt::blue);
+    for (const GraphSegment& s : graph.segments)
+      l.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
+  }
+  p.drawImage(QRectF(QPointF(0, 0), QSizeF(kPlot)),
+              line.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation));
   p.end();
   if (plot != plot_) {
     plot_ = plot;

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
+#include <QPainter>
 #include <QPixmap>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QTimer>
 
 #include "shell/qt_platform.h"
 #include "state/game.h"
@@ -46,6 +51,7 @@ GameDialog::GameDialog(Game& g, Window w, QWidget* frame, const char* name, cons
   setWindowFlags(flags);
   setFixedSize(px(widthTwips), px(heightTwips));
   setFont(gothicP());
+  refuseMinimise(this);
   // The game closes its windows through the platform, which tells the
   // window at once; its timer's refreshes come the same way.
   if (QtPlatform* p = QtPlatform::of(g.platform))
@@ -71,6 +77,32 @@ void GameDialog::run() {
 
 void GameDialog::reject() {
   if (closeBox_) QDialog::reject();
+}
+
+void refuseMinimise(QWidget* dialog) {
+  onEvent(dialog, [dialog](QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange && dialog->isMinimized())
+      QTimer::singleShot(0, dialog, [dialog] {
+        for (QWidget* w = dialog->parentWidget(); w; w = w->parentWidget())
+          if (w->isWindow() && w->isMinimized()) w->showNormal();
+        dialog->showNormal();
+        dialog->raise();
+        dialog->activateWindow();
+      });
+    return false;
+  });
+}
+
+void fitTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont bold = box.font();
+  bold.setBold(true);
+  // Room for the caption's text, the icon and up to two buttons.
+  const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) +
+                    3 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QWidget* dialogParent(QWidget* frame) {
@@ -122,15 +154,41 @@ QImage asset(const QString& name) {
   return QImage(QStringLiteral(":/assets/") + name);
 }
 
+PixelPicture::PixelPicture(QWidget* parent, bool stretch) : QLabel(parent), stretch_(stretch) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PixelPicture::setImage(const QImage& image) {
+  image_ = image;
+  shown_ = QPixmap();
+  update();
+}
+
+void PixelPicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  drawFrame(&p);
+  if (image_.isNull()) return;
+  const QRect box = contentsRect();
+  const QSize size = stretch_ ? box.size() : image_.size();
+  const qreal dpr = devicePixelRatioF();
+  const QSize device(qRound(size.width() * dpr), qRound(size.height() * dpr));
+  if (shown_.size() != device || shown_.devicePixelRatio() != dpr) {
+    // Each picture pixel becomes a block of whole device pixels.
+    shown_ =
+        QPixmap::fromImage(image_.scaled(device, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    shown_.setDevicePixelRatio(dpr);
+  }
+  p.setClipRect(box);
+  p.drawPixmap(box.topLeft(), shown_);
+}
+
 QLabel* picture(QWidget* parent, const char* name, const QImage& image, int left, int top,
                 int width, int height, bool stretch, bool border) {
-  auto* l = new QLabel(parent);
+  auto* l = new PixelPicture(parent, stretch);
   l->setObjectName(name);
   l->setGeometry(px(left), px(top), px(width), px(height));
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
-  l->setScaledContents(stretch);
-  if (!image.isNull()) l->setPixmap(QPixmap::fromImage(image));
+  l->setImage(image);
   return l;
 }
 

@@ -7,7 +7,10 @@
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -64,6 +67,15 @@ class GameDialog : public QDialog {
   std::function<void()> refresh_;
 };
 
+// A dialog is never minimised: some window managers offer it the button
+// whatever the window asks for, and minimising a modal dialog hides the whole
+// game. The dialog and the windows under it come straight back.
+void refuseMinimise(QWidget* dialog);
+
+// Makes a message box wide enough for its whole title beside the window's
+// buttons: a narrow box would show its title cut short, or none at all.
+void fitTitle(QMessageBox& box);
+
 // The parent for a new modal window: the innermost one open, else the frame.
 QWidget* dialogParent(QWidget* frame);
 
@@ -76,6 +88,24 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption, 
                      int width, int height = 255);
 QGroupBox* frameBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
                     int width, int height);
+// Pixel art on screen: enlarged to the device's pixels by nearest neighbour,
+// never smoothed, at any scale; stretched to the box (inside its frame) or
+// drawn at its top-left at its own size. A null picture shows nothing.
+class PixelPicture : public QLabel {
+ public:
+  explicit PixelPicture(QWidget* parent = nullptr, bool stretch = false);
+  void setImage(const QImage& image);
+  const QImage& image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage image_;
+  bool stretch_;
+  QPixmap shown_;  // image_ at the device's pixels, made again when the size or scale changes
+};
+
 // A picture from the generated art (":/assets/NAME.png"); a missing one shows
 // nothing. Stretched to the box, or drawn at its top-left at its own size.
 QLabel* picture(QWidget* parent, const char* name, const QImage& image, int left, int top,

@@ -3,7 +3,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -13,14 +12,16 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
+#include "door/input.h"
 #include "shell/data_files.h"
+#include "shell/file_dialogs.h"
 #include "shell/how_to_play_window.h"
 #include "shell/language.h"
 #include "shell/menu_commands.h"
 #include "shell/qt_platform.h"
-#include "door/input.h"
 #include "sim/main_tick.h"
 #include "state/game.h"
 #include "state/save_file.h"
@@ -61,11 +62,12 @@ constexpr ChildPlace kChildren[] = {
 };
 
 Qt::WindowFlags flagsFor(Border border) {
-  Qt::WindowFlags f =
-      Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  // A child window draws its close box only with the system menu's hint.
+  Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   // Child windows cannot take the small caption of a tool window.
   if (border == Border::Tool) return f;
-  return f | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+  return f | Qt::WindowMinimizeButtonHint;
 }
 
 }  // namespace
@@ -314,6 +316,7 @@ void FrameWindow::saveCommand() {
       {translated("すべてのﾌｧｲﾙ (*.*)"), translated("ヒバリ堂2ファイル (*.hr2)")});
   dialog.selectNameFilter(translated("ヒバリ堂2ファイル (*.hr2)"));
   dialog.setDefaultSuffix("hr2");
+  prepareFileDialog(dialog);
   {
     TickHold hold(platform_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -326,6 +329,7 @@ void FrameWindow::loadCommand() {
   QFileDialog dialog(this);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  prepareFileDialog(dialog);
   dialog.setNameFilters({translated("すべてのﾌｧｲﾙ (*.*)"), translated("ヒバリ堂ファイル (*.hr2)")});
   dialog.selectNameFilter(translated("ヒバリ堂ファイル (*.hr2)"));
   {

@@ -120,6 +120,17 @@ std::string gameVersion() {
   return std::string(kVersionText);
 }
 
+bool frameFits(int scale, int availableWidth, int availableHeight) {
+  return kFrameWidth * scale + kBorderWidth <= availableWidth &&
+         kFrameHeight * scale + kBorderHeight <= availableHeight;
+}
+
+int fittingScale(int availableWidth, int availableHeight) {
+  int scale = 1;
+  while (scale < kMaxScale && frameFits(scale + 1, availableWidth, availableHeight)) ++scale;
+  return scale;
+}
+
 std::string wholeScaleFactor(int asked, const char* desktop) {
   if (asked > 0) return std::to_string(asked);
   if (!desktop || !*desktop) return {};

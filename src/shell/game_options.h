@@ -34,6 +34,16 @@ std::string gameUsage();
 // The version box's text.
 std::string gameVersion();
 
+// The frame's client area at scale 1 (7635 x 6300 twips), and the room a
+// window manager's border and caption take around it, in device pixels.
+inline constexpr int kFrameWidth = 509, kFrameHeight = 420;
+inline constexpr int kBorderWidth = 8, kBorderHeight = 32;
+
+// Whether the frame at a whole scale fits an available screen area (device
+// pixels), and the largest scale at which it does (at least 1).
+bool frameFits(int scale, int availableWidth, int availableHeight);
+int fittingScale(int availableWidth, int availableHeight);
+
 // The scale factor for Qt's QT_SCALE_FACTOR: an asked-for factor wins; a
 // fractional factor from the desktop is rounded to a whole one (at least 1),
 // so pixel art is enlarged by whole pixels. Empty: leave the desktop's as it is.

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QScrollBar>
 
+#include "shell/dialog_kit.h"
 #include "shell/wrapped_label.h"
 
 namespace hibari {
@@ -132,8 +132,8 @@ HowToPlayWindow::HowToPlayWindow(QWidget* frame) : QWidget(nullptr) {
   heading("操作の仕方", 152, 80, commands_);
   for (const Entry& e : kEntries) {
     if (*e.picture) {
-      auto* pic = new QLabel(commands_);
-      pic->setPixmap(QPixmap(QStringLiteral(":/assets/palette_%1_released.png").arg(e.picture)));
+      auto* pic = new dlg::PixelPicture(commands_);
+      pic->setImage(QImage(QStringLiteral(":/assets/palette_%1_released.png").arg(e.picture)));
       pic->setGeometry(8, e.y, 23, 22);
     }
     auto* title = new QLabel(QString::fromUtf8(e.title), commands_);

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "shell/data_files.h"
+#include "shell/dialog_kit.h"
 #include "shell/frame_window.h"
 #include "shell/game_clock.h"
 #include "shell/language.h"
@@ -73,6 +74,8 @@ bool QtPlatform::ask(const Message& m) {
 }
 
 int QtPlatform::execHoldingTheTick(QDialog& box) {
+  if (auto* m = qobject_cast<QMessageBox*>(&box)) dlg::fitTitle(*m);
+  dlg::refuseMinimise(&box);
   TickHold hold(this);
   return box.exec();
 }

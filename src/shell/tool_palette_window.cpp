@@ -6,10 +6,11 @@
 #include <QPushButton>
 
 #include "commands/floors.h"
+#include "door/input.h"
+#include "shell/dialog_kit.h"
 #include "shell/menu_commands.h"
 #include "shell/qt_platform.h"
 #include "shell/twips_qt.h"
-#include "door/input.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -31,9 +32,9 @@ constexpr PaletteButton kButtons[] = {
 constexpr int kColumnLeft[] = {60, 420, 780, 1140};
 constexpr int kRowTop[] = {1260, 1590, 1920};
 
-QPixmap look(const char* command, bool pressed) {
-  return QPixmap(QStringLiteral(":/assets/palette_%1_%2.png")
-                     .arg(QLatin1String(command), pressed ? "pressed" : "released"));
+QImage look(const char* command, bool pressed) {
+  return QImage(QStringLiteral(":/assets/palette_%1_%2.png")
+                    .arg(QLatin1String(command), pressed ? "pressed" : "released"));
 }
 
 }  // namespace
@@ -45,7 +46,10 @@ ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(pare
   big.setPointSizeF(27.75);
   big.setBold(true);
   floor_->setFont(big);
-  placeLabel(this, "Label2", "階", 360, 420, 255, 255);
+  QLabel* floorWord = placeLabel(this, "Label2", "階", 360, 420, 255, 255);
+  QFont wordFont = floorWord->font();
+  wordFont.setPixelSize(13);  // 9.75 point
+  floorWord->setFont(wordFont);
   auto* up = new QPushButton("上の階", this);
   up->setObjectName("Command1");
   up->setGeometry(px(720), px(120), px(735), px(255));
@@ -69,10 +73,10 @@ ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(pare
   placeLabel(this, "Label7", "％", 1200, 930, 255, 255);
 
   for (const PaletteButton& b : kButtons) {
-    auto* image = new QLabel(this);
+    auto* image = new dlg::PixelPicture(this);
     image->setObjectName(b.name);
     image->setProperty("command", b.command);
-    image->setPixmap(look(b.command, false));
+    image->setImage(look(b.command, false));
     image->setGeometry(px(kColumnLeft[b.column]), px(kRowTop[b.row]), px(345), px(330));
     image->installEventFilter(this);
   }
@@ -94,16 +98,16 @@ void ToolPaletteWindow::refresh() {
 }
 
 bool ToolPaletteWindow::eventFilter(QObject* watched, QEvent* event) {
-  auto* image = qobject_cast<QLabel*>(watched);
+  auto* image = dynamic_cast<dlg::PixelPicture*>(watched);
   const QVariant command = watched->property("command");
   if (!image || !command.isValid()) return QWidget::eventFilter(watched, event);
   const QByteArray name = command.toByteArray();
   if (event->type() == QEvent::MouseButtonPress) {
-    image->setPixmap(look(name.constData(), true));
+    image->setImage(look(name.constData(), true));
     return true;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
-    image->setPixmap(look(name.constData(), false));
+    image->setImage(look(name.constData(), false));
     if (image->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
       runMenuCommand(game_, name.toStdString());
       refresh();

@@ -5,6 +5,27 @@
 
 namespace hibari {
 
+namespace {
+
+// Characters a line may not start with: closing brackets and quotes, the
+// stops and commas, small kana, the long-vowel and repeat marks (full- and
+// half-width).
+bool noLineStart(QChar c) {
+  static const QString kChars = QString::fromUtf8(
+      "、。，．・：；？！゛゜ヽヾゝゞ々ー―‐〜～…‥’”）〕］｝〉》」』】"
+      "ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+      "｡､｣･ｧｨｩｪｫｬｭｮｯｰﾞﾟ)]},.:;?!%％");
+  return kChars.contains(c);
+}
+
+// Characters a line may not end with: opening brackets and quotes.
+bool noLineEnd(QChar c) {
+  static const QString kChars = QString::fromUtf8("‘“（〔［｛〈《「『【｢([{");
+  return kChars.contains(c);
+}
+
+}  // namespace
+
 QStringList wrapByCharacter(const QString& text, const QFontMetrics& metrics, int width) {
   QStringList lines;
   QString line;
@@ -13,6 +34,23 @@ QStringList wrapByCharacter(const QString& text, const QFontMetrics& metrics, in
     if (!line.isEmpty()) lines << line;
     line.clear();
     x = 0;
+  };
+  // The line is full and `next` comes: the break goes where neither rule is
+  // broken, pushing the last characters of the line onto the next one as
+  // typesetters do; a line that cannot be broken so breaks where it is full.
+  auto breakBefore = [&](QChar next) {
+    qsizetype at = line.size();
+    auto allowed = [&](qsizetype i) {
+      const QChar first = i < line.size() ? line[i] : next;
+      return !noLineStart(first) && !noLineEnd(line[i - 1]);
+    };
+    while (at > 0 && !allowed(at)) --at;
+    if (at == 0) at = line.size();
+    const QString carried = line.mid(at);
+    line.truncate(at);
+    endLine();
+    line = carried;
+    x = metrics.horizontalAdvance(carried);
   };
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
@@ -28,7 +66,7 @@ QStringList wrapByCharacter(const QString& text, const QFontMetrics& metrics, in
       }
     }
     const int w = metrics.horizontalAdvance(c);
-    if (x + w > width && !line.isEmpty()) endLine();
+    if (x + w > width && !line.isEmpty()) breakBefore(c);
     line += c;
     x += w;
   }

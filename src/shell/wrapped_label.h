@@ -9,7 +9,10 @@ namespace hibari {
 // every character, a single blank as much as any other, goes on the line while
 // it fits and starts the next one when it does not. A run of two or more blanks
 // after text pushes what follows onto the next line (the texts rely on such
-// runs to end their lines); a run at the start of a line indents it.
+// runs to end their lines); a run at the start of a line indents it. Lines
+// are broken by the Japanese rules: none starts with closing punctuation, a
+// small kana or a long-vowel mark, none ends with an opening bracket; the
+// characters before such a break move down with it.
 QStringList wrapByCharacter(const QString& text, const QFontMetrics& metrics, int width);
 
 // A label whose text wraps by character at its width. Where the lines would
