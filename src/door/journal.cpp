@@ -1,11 +1,14 @@
 #include "door/journal.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "door/snapshot.h"
 #include "state/save_file.h"
 #include "state/startup.h"
 
@@ -181,19 +184,39 @@ JournalWriter::JournalWriter(std::FILE* out) : out_(out) {
   writeLine(std::string(kJournalMagic) + " " + std::to_string(kJournalVersion));
 }
 
+JournalWriter::JournalWriter(std::FILE* out, std::int64_t ticks, std::uint64_t seed,
+                             std::string_view snapshot)
+    : out_(out), seedWritten_(true), seed_(seed), ticks_(ticks) {
+  writeLine(std::string(kJournalMagic) + " " + std::to_string(kSnapshotJournalVersion));
+  writeLine("seed " + std::to_string(seed));
+  writeLine(std::to_string(ticks) + " snap " + base64Encode(snapshot));
+}
+
+bool JournalWriter::sync() {
+  if (!out_ || failed_) return !failed_;
+  if (std::fflush(out_) != 0 || ::fdatasync(::fileno(out_)) != 0) failed_ = true;
+  return !failed_;
+}
+
 JournalWriter::~JournalWriter() {
   if (!out_) return;
   flushRun();
   std::fclose(out_);
 }
 
-std::unique_ptr<JournalWriter> JournalWriter::create(const std::string& path, std::string* error) {
+std::optional<std::string> journalPathProblem(const std::string& path) {
   // A journal is a new file or replaces a regular one: opening a pipe would
   // wait for a reader before any window came up, and a device is no journal.
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    if (error) *error = "cannot write " + path + ": not a regular file";
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return "cannot write " + path + ": not a regular file";
+  return std::nullopt;
+}
+
+std::unique_ptr<JournalWriter> JournalWriter::create(const std::string& path, std::string* error) {
+  if (auto problem = journalPathProblem(path)) {
+    if (error) *error = *problem;
     return nullptr;
   }
   std::FILE* f = std::fopen(path.c_str(), "w");
@@ -219,6 +242,8 @@ void JournalWriter::writeLine(const std::string& line) {
   // that replays up to its last line.
   if (std::fputs(line.c_str(), out_) < 0 || std::fputc('\n', out_) == EOF || std::fflush(out_) != 0)
     failed_ = true;
+  else
+    bytes_ += line.size() + 1;
 }
 
 void JournalWriter::flushRun() {
@@ -252,6 +277,7 @@ void JournalWriter::dispatching(const Game& g, const Input& in) {
     case Input::Kind::Seed:
       if (!seedWritten_ && ticks_ == 0 && runLength_ == 0) {
         seedWritten_ = true;
+        seed_ = in.seed;
         writeLine("seed " + std::to_string(in.seed));
       } else {
         entry(entryText(in));
@@ -375,9 +401,15 @@ bool JournalReader::readHeader() {
   ++line_;
   // A journal passed through an editor may have gained CR LF line ends.
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  const std::string magic = std::string(kJournalMagic) + " " + std::to_string(kJournalVersion);
-  if (line != magic) {
-    fail("not a journal of this game's format (the first line must be \"" + magic + "\")");
+  const std::string magic = std::string(kJournalMagic) + " ";
+  if (line == magic + std::to_string(kJournalVersion))
+    version_ = kJournalVersion;
+  else if (line == magic + std::to_string(kSnapshotJournalVersion))
+    version_ = kSnapshotJournalVersion;
+  if (version_ == 0) {
+    fail("not a journal of this game's format (the first line must be \"" + magic +
+         std::to_string(kJournalVersion) + "\" or \"" + magic +
+         std::to_string(kSnapshotJournalVersion) + "\")");
     return false;
   }
   if (!readLine(line)) {
@@ -413,6 +445,7 @@ std::optional<JournalEntry> JournalReader::next() {
     JournalEntry e;
     e.line = line_;
     if (auto why = parse(line, e)) return fail(*why);
+    ++entries_;
     return e;
   }
 }
@@ -440,6 +473,23 @@ std::optional<std::string> JournalReader::parse(std::string_view text, JournalEn
     return std::nullopt;
   };
 
+  if (word == "snap") {
+    // A snapshot starts a journal of format 2: the game carries on from it,
+    // and the checkpoints go on from its tick.
+    if (auto why = noRun()) return why;
+    if (version_ != kSnapshotJournalVersion || entries_ > 0)
+      return "a snapshot may only be a format-2 journal's first entry";
+    if (args != 1) return "snap takes the snapshot's bytes in base64";
+    auto bytes = base64Decode(w[2]);
+    if (!bytes) return "snap: the snapshot's bytes are not base64";
+    std::string why;
+    if (!decodeSnapshot(*bytes, &why)) return "snap: the snapshot does not load: " + why;
+    e.kind = JournalEntry::Kind::Snapshot;
+    e.snapshot = std::move(*bytes);
+    lastTick_ = e.tick;
+    nextCheck_ = (e.tick / kCheckpointTicks + 1) * kCheckpointTicks;
+    return std::nullopt;
+  }
   if (word == "check") {
     if (auto why = noRun()) return why;
     const auto hash =

@@ -13,6 +13,10 @@
 // Main ticks have no lines of their own: a line's TICK says how many have run
 // before it. Every 1000 ticks, and at the end, `TICK check HASH` holds the
 // saved state's hash; `TICK exit` ends a journal whose game ended normally.
+//
+// Format 2 is format 1 whose first entry may be `TICK snap BASE64`: the game's
+// snapshot (door/snapshot.h) at TICK, from which the journal carries on. The
+// recovery journal is written this way; a reader takes both formats.
 
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +34,8 @@ namespace hibari {
 
 inline constexpr std::string_view kJournalMagic = "hibari2-journal";
 inline constexpr int kJournalVersion = 1;
+// The format of a journal that starts from a snapshot.
+inline constexpr int kSnapshotJournalVersion = 2;
 // A checkpoint every this many main ticks.
 inline constexpr std::int64_t kCheckpointTicks = 1000;
 // The longest run one line may stand for; the writer splits longer ones.
@@ -38,6 +44,10 @@ inline constexpr int kMaxJournalRepeat = 1000;
 inline constexpr std::size_t kMaxJournalLineBytes = 2 << 20;
 // The largest journal the runner reads: an hour of play takes a few MB.
 inline constexpr std::uintmax_t kMaxJournalBytes = 256u << 20;
+
+// Why a journal cannot be written at `path` before anything is tried (it
+// exists and is not a regular file); nothing when it may be.
+std::optional<std::string> journalPathProblem(const std::string& path);
 
 // Timer rows that only draw what the record says and change nothing in it;
 // they are not journaled.
@@ -50,8 +60,12 @@ std::optional<std::string> base64Decode(std::string_view text);
 // entry at the same tick on one line), each written out as it completes.
 class JournalWriter : public InputObserver {
  public:
-  // Takes ownership of `out`, which is written from its start.
+  // Takes ownership of `out`, which is written from its start. Null `out`
+  // writes nothing but follows the game (its ticks).
   explicit JournalWriter(std::FILE* out);
+  // A journal that starts from `snapshot` (encodeSnapshot's bytes), taken
+  // after `ticks` main ticks of a game seeded with `seed`: format 2.
+  JournalWriter(std::FILE* out, std::int64_t ticks, std::uint64_t seed, std::string_view snapshot);
   ~JournalWriter() override;
   JournalWriter(const JournalWriter&) = delete;
   JournalWriter& operator=(const JournalWriter&) = delete;
@@ -69,8 +83,18 @@ class JournalWriter : public InputObserver {
   // written after it.
   void finish(const Game& g);
 
+  // Puts what was written so far on the disk (not only in the system's
+  // cache), so that it outlives a power cut. False when that failed.
+  bool sync();
+
   std::int64_t ticks() const { return ticks_; }
+  // The seed the journal's game started from (its seed line).
+  std::uint64_t seed() const { return seed_; }
   bool failed() const { return failed_; }
+  // A save is running: its lines wait for its result.
+  bool saving() const { return saving_ > 0; }
+  // Bytes written to the file so far.
+  std::uint64_t bytesWritten() const { return bytes_; }
 
  private:
   void entry(std::string text);
@@ -81,6 +105,8 @@ class JournalWriter : public InputObserver {
   bool failed_ = false;
   bool finished_ = false;
   bool seedWritten_ = false;
+  std::uint64_t seed_ = 0;
+  std::uint64_t bytes_ = 0;
   std::int64_t ticks_ = 0;
   // The run being counted: its entry, tick and length.
   std::string run_;
@@ -93,7 +119,7 @@ class JournalWriter : public InputObserver {
 };
 
 struct JournalEntry {
-  enum class Kind { Input, Answer, Notice, ModalEnd, Check, Exit };
+  enum class Kind { Input, Answer, Notice, ModalEnd, Check, Exit, Snapshot };
   int line = 0;
   std::int64_t tick = 0;
   Kind kind = Kind::Input;
@@ -102,6 +128,7 @@ struct JournalEntry {
   bool yes = false;               // Answer
   Window window = Window::Form1;  // ModalEnd
   std::uint64_t hash = 0;         // Check
+  std::string snapshot;           // Snapshot: its bytes, checked by decodeSnapshot
 };
 
 struct JournalError {
@@ -120,6 +147,8 @@ class JournalReader {
   // The header; false (and error()) when it is not a journal of ours.
   bool readHeader();
   std::uint64_t seed() const { return seed_; }
+  // The header's format: kJournalVersion or kSnapshotJournalVersion.
+  int version() const { return version_; }
   // The next entry; none at the end or on an error (then error() says which
   // line and why).
   std::optional<JournalEntry> next();
@@ -139,6 +168,8 @@ class JournalReader {
 
   std::istream& in_;
   int line_ = 0;
+  int version_ = 0;
+  int entries_ = 0;
   std::uint64_t seed_ = 0;
   std::int64_t lastTick_ = 0;
   std::int64_t nextCheck_ = kCheckpointTicks;

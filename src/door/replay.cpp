@@ -140,6 +140,14 @@ class Replay::Impl : public HeadlessPlatform {
         differs(e, std::string(windowName(e.window)) + " ends, but it is not open");
       case JournalEntry::Kind::Exit:
         differs(e, "the game ended while a window was still open");
+      case JournalEntry::Kind::Snapshot: {
+        // The reader lets it be only the first entry, checked whole.
+        auto snap = decodeSnapshot(e.snapshot);
+        if (!snap) differs(e, "the snapshot does not load");
+        applySnapshot(game_, std::move(*snap));
+        ticks_ = e.tick;
+        return;
+      }
     }
   }
 
@@ -166,7 +174,9 @@ class Replay::Impl : public HeadlessPlatform {
         if (wait == Wait::Top) return JournalEntry{};
         throw Truncated{};
       }
-      if (ticks_ < e->tick) {
+      if (wait == Wait::Top && keepQuiet_)
+        quiet_ = Replay::Quiet{Snapshot{game_.s, game_.ui, game_.rng}, ticks_};
+      if (ticks_ < e->tick && e->kind != JournalEntry::Kind::Snapshot) {
         runTick(*e);
         continue;
       }
@@ -187,6 +197,8 @@ class Replay::Impl : public HeadlessPlatform {
   JournalEntry current_;
   int left_ = 0;
   int depth_ = 0;
+  bool keepQuiet_ = false;
+  std::optional<Replay::Quiet> quiet_;
   friend class Replay;
 };
 
@@ -213,6 +225,7 @@ ReplayOutcome Replay::Impl::run() {
     out = outcome_;
     out.complete = false;
     out.tornLine = reader_.tornLine();
+    out.insideWindow = true;
     out.message = "the journal ends while a question, notice or window is open";
   }
   out.ticks = ticks_;
@@ -234,6 +247,14 @@ Game& Replay::game() {
 
 HeadlessPlatform& Replay::platform() {
   return *impl_;
+}
+
+void Replay::keepQuietState() {
+  impl_->keepQuiet_ = true;
+}
+
+const std::optional<Replay::Quiet>& Replay::quietState() const {
+  return impl_->quiet_;
 }
 
 }  // namespace hibari

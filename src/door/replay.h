@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 
-#include "platform/headless_platform.h"
 #include "door/journal.h"
+#include "door/snapshot.h"
+#include "platform/headless_platform.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -29,6 +31,9 @@ struct ReplayOutcome {
   std::int64_t ticks = 0;  // main ticks replayed
   bool complete = false;   // the journal ended with its exit line
   int tornLine = 0;        // the journal ended inside this line, which was left out
+  // The journal ended while a question, notice or window was open (the game
+  // was killed there); what ran so far stands.
+  bool insideWindow = false;
 };
 
 // Reads a whole journal without running it: every line is checked as the
@@ -50,6 +55,16 @@ class Replay {
 
   Game& game();
   HeadlessPlatform& platform();
+
+  // The game as it was at the last moment no input was being applied, and
+  // the main ticks run by then: where a journal that ends inside a window
+  // can be carried on from. Kept only when asked for before run().
+  struct Quiet {
+    Snapshot state;
+    std::int64_t ticks = 0;
+  };
+  void keepQuietState();
+  const std::optional<Quiet>& quietState() const;
 
  private:
   class Impl;

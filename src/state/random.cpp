@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 namespace hibari {
 
@@ -12,6 +14,26 @@ std::uint64_t Random::clockSeed() {
 
 int Random::draw(double n) {
   return static_cast<int>(std::floor(n * uniform()));
+}
+
+std::string Random::engineState() const {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << engine_;
+  return out.str();
+}
+
+bool Random::setEngineState(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
+  std::mt19937_64 engine;
+  in >> engine;
+  if (in.fail()) return false;
+  in >> std::ws;
+  if (!in.eof()) return false;
+  engine_ = engine;
+  scripted_.clear();
+  return true;
 }
 
 }  // namespace hibari

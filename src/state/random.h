@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace hibari {
 
@@ -36,6 +38,13 @@ class Random {
   void script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
   void script(double value) { scripted_.push_back(value); }
   std::size_t scriptedLeft() const { return scripted_.size(); }
+
+  // The engine's whole state as text (the standard's stream form), so a game
+  // can be carried on from a snapshot exactly where it was. Numbers queued by
+  // tests are not part of it.
+  std::string engineState() const;
+  // False (and nothing changes) when `text` is not such a state.
+  bool setEngineState(std::string_view text);
 
  private:
   std::mt19937_64 engine_;

@@ -1537,6 +1537,22 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
         <source>記録ファイルに書き込めなくなったため、記録を止めました。ゲームはこのまま続けられます。</source>
         <translation>The journal file can no longer be written, so recording has stopped. The game goes on as before.</translation>
     </message>
+    <message>
+        <source>中断に備えた記録を書き込めなくなったため、その記録を止めました。ゲームはこのまま続けられます。</source>
+        <translation>The recovery journal can no longer be written, so it has stopped. The game goes on as before.</translation>
+    </message>
+    <message>
+        <source>前回のゲームは、終了しないまま中断されました。中断する直前の状態から再開しますか？</source>
+        <translation>The last game was interrupted without being ended. Carry it on from where it was interrupted?</translation>
+    </message>
+    <message>
+        <source>「はい」を選ぶと、指定されたファイルは開かずに、中断したゲームを再開します。</source>
+        <translation>Yes carries on the interrupted game and leaves the file you named unopened.</translation>
+    </message>
+    <message>
+        <source>中断したゲームの記録が読めなかったため、次の場所に移しました。</source>
+        <translation>The journal of an interrupted game could not be read, so it was moved here:</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

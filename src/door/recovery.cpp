@@ -1,0 +1,300 @@
+#include "door/recovery.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+#include "platform/headless_platform.h"
+#include "state/save_file.h"
+
+namespace hibari {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kJournalSuffix = ".journal";
+constexpr std::string_view kTempSuffix = ".journal.tmp";
+
+// Opens (creating it if need be, for the player only) and locks `path`
+// without waiting: -1 when another program holds it or it cannot be opened.
+int openLocked(const fs::path& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool endsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+fs::path recoveryFolder(const char* (*env)(const char*)) {
+  // The base directory specification: a relative XDG_STATE_HOME is ignored.
+  if (const char* state = env("XDG_STATE_HOME"); state && state[0] == '/')
+    return fs::path(state) / "hibari2";
+  if (const char* home = env("HOME"); home && home[0] == '/')
+    return fs::path(home) / ".local" / "state" / "hibari2";
+  return {};
+}
+
+bool makePrivateFolder(const fs::path& folder, std::string* error) {
+  if (folder.empty()) {
+    if (error)
+      *error = "no folder for the recovery journal (neither XDG_STATE_HOME nor HOME is set)";
+    return false;
+  }
+  // Each missing level is made for the player only, as the base directory
+  // specification asks of its folders.
+  fs::path level;
+  for (const fs::path& part : folder) {
+    level /= part;
+    if (::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) {
+      if (error) *error = "cannot make " + level.string() + ": " + std::strerror(errno);
+      return false;
+    }
+  }
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (error) *error = folder.string() + " is not a folder";
+    return false;
+  }
+  // Our own folder stays ours, even if something made it wider.
+  if ((st.st_mode & 077) != 0 && st.st_uid == ::getuid()) ::chmod(folder.c_str(), 0700);
+  return true;
+}
+
+// --- the journal being written ---------------------------------------------
+
+RecoveryJournal::RecoveryJournal(fs::path folder, std::string name)
+    : folder_(std::move(folder)),
+      path_(folder_ / (name + std::string(kJournalSuffix))),
+      temp_(folder_ / (name + std::string(kTempSuffix))),
+      writer_(std::make_unique<JournalWriter>(nullptr)) {}
+
+RecoveryJournal::~RecoveryJournal() = default;
+
+std::unique_ptr<RecoveryJournal> RecoveryJournal::open(const fs::path& folder, std::string* error) {
+  if (!makePrivateFolder(folder, error)) return nullptr;
+  // The time and the process: no two programs share a name, even across a
+  // power cut that lets a process number come again.
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const std::string name =
+      "game-" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) +
+      "-" + std::to_string(::getpid());
+  return std::unique_ptr<RecoveryJournal>(new RecoveryJournal(folder, name));
+}
+
+void RecoveryJournal::dispatching(const Game& g, const Input& in) {
+  if (removed_) return;
+  // A new game (or the question before it) and any load: the journal starts
+  // afresh once the input is done.
+  if ((in.kind == Input::Kind::Command && in.name == "NEW") || in.kind == Input::Kind::Load)
+    restartDue_ = true;
+  writer_->dispatching(g, in);
+}
+
+void RecoveryJournal::dispatched(const Game& g, const Input& in, const SaveFacts* facts) {
+  if (removed_) return;
+  writer_->dispatched(g, in, facts);
+  if (haveFile_ && writer_->failed()) failed_ = true;
+  if (failed_) return;
+  // A quiet moment: this input was the outermost one, and it is done. Only a
+  // game on (the store view made once) is worth keeping.
+  if (g.applying != 1 || g.inTick || writer_->saving() || !g.ui.storeViewCreated) return;
+  bool due = restartDue_ || !haveFile_;
+  if (!due && (g.s.year != year_ || g.s.month != month_) &&
+      (g.s.year != failedYear_ || g.s.month != failedMonth_))
+    due = true;
+  if (!due && writer_->bytesWritten() > kRecoveryRestartBytes) due = true;
+  if (due) restart(g);
+}
+
+void RecoveryJournal::answered(bool yes) {
+  if (!removed_) writer_->answered(yes);
+}
+
+void RecoveryJournal::noticeClosed() {
+  if (!removed_) writer_->noticeClosed();
+}
+
+void RecoveryJournal::modalEnded(Window w) {
+  if (!removed_) writer_->modalEnded(w);
+}
+
+bool RecoveryJournal::restartNow(const Game& g) {
+  if (removed_ || failed_ || g.applying != 0) return false;
+  return restart(g);
+}
+
+bool RecoveryJournal::restart(const Game& g) {
+  restartDue_ = false;
+  const auto snapshot = encodeSnapshot(g);
+  if (!snapshot) {
+    // Texts a save cannot hold: the running journal goes on, and the next
+    // month tries again.
+    failedYear_ = g.s.year;
+    failedMonth_ = g.s.month;
+    return false;
+  }
+  // The new journal is written whole beside the old one, locked, and put on
+  // the disk; only then does it take the old one's name. A program killed
+  // at any point leaves one journal that replays.
+  const int fd = openLocked(temp_, O_WRONLY | O_CREAT | O_TRUNC);
+  std::FILE* f = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+  if (!f) {
+    if (fd >= 0) ::close(fd);
+    failed_ = true;
+    return false;
+  }
+  auto next = std::make_unique<JournalWriter>(f, writer_->ticks(), writer_->seed(), *snapshot);
+  std::error_code ec;
+  if (!next->sync() || (fs::rename(temp_, path_, ec), ec)) {
+    next.reset();
+    fs::remove(temp_, ec);
+    failed_ = true;
+    return false;
+  }
+  syncFolder(folder_);
+  if (haveFile_) bytesBefore_ += writer_->bytesWritten();
+  writer_ = std::move(next);
+  haveFile_ = true;
+  year_ = g.s.year;
+  month_ = g.s.month;
+  ++restarts_;
+  return true;
+}
+
+void RecoveryJournal::sync() {
+  if (removed_ || failed_ || !haveFile_) return;
+  if (!writer_->sync()) failed_ = true;
+}
+
+void RecoveryJournal::remove() {
+  if (removed_) return;
+  removed_ = true;
+  writer_.reset();
+  std::error_code ec;
+  if (haveFile_) fs::remove(path_, ec);
+  fs::remove(temp_, ec);
+}
+
+std::uint64_t RecoveryJournal::bytesWritten() const {
+  return bytesBefore_ + (haveFile_ && writer_ ? writer_->bytesWritten() : 0);
+}
+
+// --- journals left behind --------------------------------------------------
+
+OrphanJournal::~OrphanJournal() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+OrphanJournal& OrphanJournal::operator=(OrphanJournal&& o) noexcept {
+  if (this != &o) {
+    if (fd_ >= 0) ::close(fd_);
+    path_ = std::move(o.path_);
+    fd_ = std::exchange(o.fd_, -1);
+  }
+  return *this;
+}
+
+void OrphanJournal::remove() {
+  std::error_code ec;
+  fs::remove(path_, ec);
+}
+
+fs::path OrphanJournal::moveAside() {
+  fs::path aside = path_;
+  aside += ".bad";
+  std::error_code ec;
+  fs::rename(path_, aside, ec);
+  return ec ? path_ : aside;
+}
+
+std::vector<OrphanJournal> findOrphanJournals(const fs::path& folder) {
+  std::vector<std::pair<fs::file_time_type, OrphanJournal>> found;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file(ec) || !name.starts_with("game-")) continue;
+    if (endsWith(name, kTempSuffix)) {
+      // A restart its program did not finish: the journal it was to replace
+      // is still whole.
+      const int fd = openLocked(entry.path(), O_RDONLY);
+      if (fd >= 0) {
+        fs::remove(entry.path(), ec);
+        ::close(fd);
+      }
+      continue;
+    }
+    if (!endsWith(name, kJournalSuffix)) continue;
+    const int fd = openLocked(entry.path(), O_RDONLY);
+    if (fd < 0) continue;  // a running game's
+    found.emplace_back(entry.last_write_time(ec), OrphanJournal(entry.path(), fd));
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<OrphanJournal> out;
+  for (auto& f : found) out.push_back(std::move(f.second));
+  return out;
+}
+
+std::optional<RestoredGame> restoreJournal(const fs::path& path, std::string* why) {
+  auto fail = [why](std::string message) -> std::optional<RestoredGame> {
+    if (why) *why = std::move(message);
+    return std::nullopt;
+  };
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail("cannot read " + path.filename().string());
+  Replay replay(in);
+  replay.keepQuietState();
+  RestoredGame out;
+  out.outcome = replay.run();
+  switch (out.outcome.status) {
+    case ReplayOutcome::Status::Matched:
+      break;
+    case ReplayOutcome::Status::BadJournal:
+      return fail("line " + std::to_string(out.outcome.line) + ": " + out.outcome.message);
+    case ReplayOutcome::Status::Differs:
+      return fail("line " + std::to_string(out.outcome.line) + ", tick " +
+                  std::to_string(out.outcome.tick) + ": " + out.outcome.message);
+  }
+  if (out.outcome.insideWindow) {
+    const auto& quiet = replay.quietState();
+    if (!quiet) return fail("the journal ends inside a window before any game");
+    out.state = quiet->state;
+    out.ticks = quiet->ticks;
+  } else {
+    const Game& g = replay.game();
+    out.state = Snapshot{g.s, g.ui, g.rng};
+    out.ticks = out.outcome.ticks;
+  }
+  if (!out.state.ui.storeViewCreated) return fail("the journal holds no game");
+  HeadlessPlatform platform;
+  Game g(platform);
+  applySnapshot(g, out.state);
+  out.hash = saveStateHash(g);
+  return out;
+}
+
+}  // namespace hibari
