@@ -146,15 +146,18 @@ void growInto(QWidget* w, int need, Qt::Alignment align, bool keepLeftEdge = fal
   std::vector<QWidget*> rightOf, leftOf;
   for (QObject* o : w->parentWidget()->children()) {
     auto* s = qobject_cast<QWidget*>(o);
-    if (!s || s == w || s->isHidden() || s->isWindow()) continue;
+    // Siblings shown after this one are not visible yet, but will be.
+    if (!s || s == w || s->isWindow() || !s->isVisibleTo(w->parentWidget())) continue;
     const QRect g = s->geometry();
     if (g.bottom() < r.top() || g.top() > r.bottom() || g.contains(r)) continue;
+    const int spare = spareOf(s);
+    // A control laid over this one on purpose (a milestone's big number over
+    // its first line) is no limit; a label that only touches it can give room.
+    if (g.left() <= r.right() && g.right() >= r.left() && spare == 0) continue;
     if (g.left() > r.left()) {
-      const int spare = spareOf(s);
       rightLimit = std::min(rightLimit, g.left() - 2 + spare);
       if (spare > 0) rightOf.push_back(s);
     } else {
-      const int spare = spareOf(s);
       leftLimit = std::max(leftLimit, g.right() + 3 - spare);
       if (spare > 0) leftOf.push_back(s);
     }
@@ -204,7 +207,7 @@ void growDown(QWidget* w, int need) {
   int limit = w->parentWidget()->height();
   for (QObject* o : w->parentWidget()->children()) {
     auto* s = qobject_cast<QWidget*>(o);
-    if (!s || s == w || s->isHidden() || s->isWindow()) continue;
+    if (!s || s == w || s->isWindow() || !s->isVisibleTo(w->parentWidget())) continue;
     const QRect g = s->geometry();
     if (g.right() < r.left() || g.left() > r.right() || g.contains(r)) continue;
     if (g.top() > r.top()) limit = std::min(limit, g.top() - 2);
