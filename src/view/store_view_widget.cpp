@@ -1,11 +1,13 @@
 #include "view/store_view_widget.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "customers/customer_info.h"
+#include "shell/language.h"
 #include "shell/qt_platform.h"
 #include "door/input.h"
 #include "state/game.h"
@@ -37,7 +39,12 @@ const std::map<Pic, const char*>& pictureFiles() {
 
 StoreViewSheets::StoreViewSheets() {
   for (const auto& [pic, name] : pictureFiles()) {
-    QImage image(QString(":/assets/%1.png").arg(name));
+    // A picture with words in it has its English variant beside it.
+    QString file = QString(":/assets/%1.png").arg(name);
+    if (const QString english = QString(":/assets/%1_en.png").arg(name);
+        language() == Language::English && QFile::exists(english))
+      file = english;
+    QImage image(file);
     // A missing picture shows nothing; it is not an error.
     if (!image.isNull()) images_[pic] = image.convertToFormat(QImage::Format_RGB32);
   }

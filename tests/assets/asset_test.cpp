@@ -46,23 +46,24 @@ struct Size {
 // Sizes fixed by the game's cell coordinates and window layouts.
 const Size kSizes[] = {
     {"Picture2.png", 352, 1119}, {"HONDANAg.png", 228, 142}, {"Picture3.png", 215, 140},
-    {"HASAN.png", 319, 592},     {"DOOR1.png", 28, 43},      {"DOOR2.png", 28, 43},
-    {"DOOR3.png", 28, 43},       {"DOORm.png", 28, 43},      {"HEI1c.png", 57, 32},
-    {"HEI1m.png", 57, 32},       {"HEI2.png", 51, 41},       {"HEI2m.png", 51, 41},
-    {"HITO1g.png", 128, 128},    {"HITO2g.png", 128, 128},   {"HITO3g.png", 128, 128},
-    {"HITO4g.png", 128, 128},    {"HITO5g.png", 128, 128},   {"HITO6g.png", 128, 128},
-    {"HITO7g.png", 127, 128},    {"HITO9g.png", 128, 128},   {"HITO10g.png", 128, 128},
-    {"HITO11g.png", 128, 128},   {"HITO12g.png", 128, 128},  {"HITO13g.png", 128, 128},
-    {"NINGEN1.png", 16, 32},     {"NINGEN2.png", 16, 32},    {"NINGEN3.png", 16, 32},
-    {"NINGEN4.png", 16, 32},     {"NINGEN5.png", 16, 32},    {"NINGEN6.png", 16, 32},
-    {"NINGEN7.png", 16, 32},     {"NINGEN9.png", 16, 32},    {"NINGEN10.png", 16, 32},
-    {"NINGEN11.png", 16, 32},    {"NINGEN12.png", 16, 32},   {"NINGEN13.png", 16, 32},
-    {"HON1.png", 1041, 114},     {"comic.png", 64, 64},      {"opinion1.png", 32, 32},
-    {"opinion2.png", 32, 32},    {"opinion3.png", 32, 32},   {"opinion4.png", 32, 32},
-    {"opinion5.png", 32, 32},    {"opinion6.png", 32, 32},   {"opinion7.png", 32, 32},
-    {"opinion8.png", 32, 32},    {"icon32.png", 32, 32},     {"icon16.png", 16, 16},
-    {"icon22.png", 22, 22},      {"icon24.png", 24, 24},     {"icon48.png", 48, 48},
-    {"icon64.png", 64, 64},      {"icon128.png", 128, 128},  {"icon256.png", 256, 256},
+    {"HASAN.png", 319, 592},     {"HASAN_en.png", 319, 592}, {"DOOR1.png", 28, 43},
+    {"DOOR2.png", 28, 43},       {"DOOR3.png", 28, 43},      {"DOORm.png", 28, 43},
+    {"HEI1c.png", 57, 32},       {"HEI1m.png", 57, 32},      {"HEI2.png", 51, 41},
+    {"HEI2m.png", 51, 41},       {"HITO1g.png", 128, 128},   {"HITO2g.png", 128, 128},
+    {"HITO3g.png", 128, 128},    {"HITO4g.png", 128, 128},   {"HITO5g.png", 128, 128},
+    {"HITO6g.png", 128, 128},    {"HITO7g.png", 127, 128},   {"HITO9g.png", 128, 128},
+    {"HITO10g.png", 128, 128},   {"HITO11g.png", 128, 128},  {"HITO12g.png", 128, 128},
+    {"HITO13g.png", 128, 128},   {"NINGEN1.png", 16, 32},    {"NINGEN2.png", 16, 32},
+    {"NINGEN3.png", 16, 32},     {"NINGEN4.png", 16, 32},    {"NINGEN5.png", 16, 32},
+    {"NINGEN6.png", 16, 32},     {"NINGEN7.png", 16, 32},    {"NINGEN9.png", 16, 32},
+    {"NINGEN10.png", 16, 32},    {"NINGEN11.png", 16, 32},   {"NINGEN12.png", 16, 32},
+    {"NINGEN13.png", 16, 32},    {"HON1.png", 1041, 114},    {"comic.png", 64, 64},
+    {"opinion1.png", 32, 32},    {"opinion2.png", 32, 32},   {"opinion3.png", 32, 32},
+    {"opinion4.png", 32, 32},    {"opinion5.png", 32, 32},   {"opinion6.png", 32, 32},
+    {"opinion7.png", 32, 32},    {"opinion8.png", 32, 32},   {"icon32.png", 32, 32},
+    {"icon16.png", 16, 16},      {"icon22.png", 22, 22},     {"icon24.png", 24, 24},
+    {"icon48.png", 48, 48},      {"icon64.png", 64, 64},     {"icon128.png", 128, 128},
+    {"icon256.png", 256, 256},
 };
 
 const char* kPaletteCommands[] = {"TUIKA",  "ARUBAITO", "YAME",    "ASETUP", "SOUZI", "SENDEN",
@@ -114,8 +115,10 @@ std::vector<Cell> maskedCells() {
   same("Picture3.png", {0, 70}, {62, 70}, {61, 69});
   same("Picture3.png", {127, 0}, {171, 0}, {43, 41});
   same("Picture3.png", {127, 42}, {171, 42}, {43, 41});
-  same("HASAN.png", {0, 0}, {0, 150}, {318, 150});
-  same("HASAN.png", {0, 308}, {0, 450}, {318, 142});
+  for (const char* banners : {"HASAN.png", "HASAN_en.png"}) {
+    same(banners, {0, 0}, {0, 150}, {318, 150});
+    same(banners, {0, 308}, {0, 450}, {318, 142});
+  }
   for (const char* door : {"DOOR1.png", "DOOR2.png", "DOOR3.png"})
     cells.push_back({door, {0, 0}, "DOORm.png", {0, 0}, {28, 43}});
   cells.push_back({"HEI1c.png", {0, 0}, "HEI1m.png", {0, 0}, {57, 32}});

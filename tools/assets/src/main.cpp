@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
   add("HONDANAg", hondana());
   add("Picture3", picture3());
   add("HASAN", hasan());
+  add("HASAN_en", hasan(true));  // for the game in English
   for (int s = 1; s <= 3; ++s) add("DOOR" + std::to_string(s), doorPicture(s));
   add("DOORm", doorMask());
   add("HEI1c", imageOf(wallEdge(false)));

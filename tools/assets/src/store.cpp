@@ -619,7 +619,7 @@ QImage picture3() {
 // Game-over banners.
 
 namespace {
-QImage bankruptBanner() {
+QImage bankruptBanner(bool english) {
   QImage img = blank(318, 150);
   // Ropes from the top corners, a red cloth with a gold border.
   line(img, 40, 0, 40, 16, pal::woodDeep);
@@ -633,37 +633,41 @@ QImage bankruptBanner() {
   rect(img, 27, 27, 264, 108, 0xffc02c1cu);
   for (int x = 20; x < 298; x += 12)
     poly(img, {{x, 141}, {x + 12, 141}, {x + 6, 148}}, 0xffb02418u);
-  QFont f = font(Face::Mincho, 92, true);
-  text(img, QRect(29, 28, 264, 108), Qt::AlignCenter, QStringLiteral("破産"), f, 0xff3a0804u);
-  text(img, QRect(25, 24, 264, 108), Qt::AlignCenter, QStringLiteral("破産"), f, 0xfffff0c8u);
+  QFont f = font(Face::Mincho, english ? 46 : 92, true);
+  const QString word = english ? QStringLiteral("BANKRUPT") : QStringLiteral("破産");
+  text(img, QRect(29, 28, 264, 108), Qt::AlignCenter, word, f, 0xff3a0804u);
+  text(img, QRect(25, 24, 264, 108), Qt::AlignCenter, word, f, 0xfffff0c8u);
   harden(img);
   return img;
 }
 
-QImage suspendedBanner() {
+QImage suspendedBanner(bool english) {
   QImage img = blank(318, 142);
   rect(img, 4, 4, 310, 134, pal::ink);
   rect(img, 7, 7, 304, 128, pal::paper);
   rect(img, 11, 11, 296, 120, pal::ink);
   rect(img, 12, 12, 294, 118, pal::paper);
   QFont f = font(Face::Gothic, 24, true);
-  text(img, QRect(12, 18, 294, 30), Qt::AlignCenter, QStringLiteral("あなたの店は営業停止に"), f,
-       pal::ink);
-  text(img, QRect(12, 50, 294, 30), Qt::AlignCenter, QStringLiteral("なってしまいました"), f,
+  text(img, QRect(12, 18, 294, 30), Qt::AlignCenter,
+       english ? QStringLiteral("Your shop has been") : QStringLiteral("あなたの店は営業停止に"),
+       f, pal::ink);
+  text(img, QRect(12, 50, 294, 30), Qt::AlignCenter,
+       english ? QStringLiteral("closed down") : QStringLiteral("なってしまいました"), f,
        pal::ink);
   ellipse(img, 136, 84, 44, 44, 0xffc02c1cu);
   ellipse(img, 139, 87, 38, 38, pal::paper);
-  text(img, QRect(136, 84, 45, 44), Qt::AlignCenter, QStringLiteral("完"),
-       font(Face::Mincho, 30, true), 0xffc02c1cu);
+  text(img, QRect(136, 84, 45, 44), Qt::AlignCenter,
+       english ? QStringLiteral("END") : QStringLiteral("完"),
+       font(Face::Mincho, english ? 14 : 30, true), 0xffc02c1cu);
   harden(img);
   return img;
 }
 }  // namespace
 
-QImage hasan() {
+QImage hasan(bool english) {
   QImage sh = sheet(319, 592);
-  putMasked(sh, bankruptBanner(), QPoint(0, 0), QPoint(0, 150));
-  putMasked(sh, suspendedBanner(), QPoint(0, 308), QPoint(0, 450));
+  putMasked(sh, bankruptBanner(english), QPoint(0, 0), QPoint(0, 150));
+  putMasked(sh, suspendedBanner(english), QPoint(0, 308), QPoint(0, 450));
   return sh;
 }
 

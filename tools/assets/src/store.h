@@ -23,7 +23,8 @@ QImage stairsUpSprite();        // 43 x 41
 QImage stairOpeningSprite();    // 43 x 41
 QImage picture3();
 
-QImage hasan();
+// The game-over banners; `english`: their words in English.
+QImage hasan(bool english = false);
 
 QImage doorSprite(int state);   // 1 closed, 2 half open, 3 open; 28 x 43, transparent outside
 QImage doorPicture(int state);  // DOOR1..3: the sprite on black
