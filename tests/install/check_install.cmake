@@ -1,9 +1,12 @@
 # Installs the build into STAGE (as DESTDIR, prefix PREFIX) and checks what a
 # desktop needs of it: the programs, the data files where the game looks for
 # them, an icon of every size, and desktop entry, AppStream data and save-file
-# type that name each other and the installed files correctly.
+# type that name each other and the installed files correctly; and what a
+# package needs: the manual pages (MAN_PAGES "" when the build makes none), the
+# copyright file and the changelog.
 #   cmake -DBUILD_DIR= -DSTAGE= -DPREFIX= -DAPP_ID= -DICON_SIZES= -DBINDIR= -DDATADIR=
-#         -DDATA_FROM_BIN= -P check_install.cmake
+#         -DDATA_FROM_BIN= -DMANDIR= -DDOCDIR= -DMAN_PAGES= -DVERSION= -P check_install.cmake
+cmake_policy(VERSION 3.25)
 set(errors "")
 macro(fail msg)
   string(APPEND errors "  ${msg}\n")
@@ -49,6 +52,23 @@ foreach(size IN LISTS ICON_SIZES)
     fail("${size}x${size} icon is not a ${size} x ${size} PNG (${w} x ${h})")
   endif()
 endforeach()
+
+foreach(page IN LISTS MAN_PAGES)
+  if(NOT EXISTS ${root}/${MANDIR}/man6/${page}.6.gz)
+    fail("no manual page ${MANDIR}/man6/${page}.6.gz")
+  endif()
+endforeach()
+foreach(file copyright changelog.Debian.gz)
+  if(NOT EXISTS ${root}/${DOCDIR}/${file})
+    fail("no ${DOCDIR}/${file}")
+  endif()
+endforeach()
+if(EXISTS ${root}/${DOCDIR}/copyright)
+  file(STRINGS ${root}/${DOCDIR}/copyright format LIMIT_COUNT 1)
+  if(NOT format STREQUAL "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/")
+    fail("${DOCDIR}/copyright is not in the machine-readable format: ${format}")
+  endif()
+endif()
 
 set(desktop ${share}/applications/${APP_ID}.desktop)
 set(metainfo ${share}/metainfo/${APP_ID}.metainfo.xml)
@@ -101,9 +121,37 @@ endif()
 if(NOT component MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
   fail("metainfo: does not launch ${APP_ID}.desktop")
 endif()
-if(NOT component MATCHES "<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">")
-  fail("metainfo: the screenshot has no size (is docs/screenshot.png missing?)")
+# The project has no address for pictures, so software centres are given none
+# rather than one that does not answer.
+if(component MATCHES "<image")
+  fail("metainfo: names a picture by address")
 endif()
+if(NOT component MATCHES "<release version=\"${VERSION}\" date=\"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\"")
+  fail("metainfo: no release entry with a date for ${VERSION}")
+endif()
+# Software centres ignore an attribute they do not know, so a misspelt one
+# rates the game as having none of it; the validator does not look.
+set(oars_ids violence-cartoon violence-fantasy violence-realistic violence-bloodshed
+    violence-sexual violence-desecration violence-slavery violence-worship drugs-alcohol
+    drugs-narcotics drugs-tobacco sex-nudity sex-themes sex-homosexuality sex-prostitution
+    sex-adultery sex-appearance language-profanity language-humor language-discrimination
+    money-advertising money-gambling money-purchasing social-chat social-audio
+    social-contacts social-info social-location)
+if(NOT component MATCHES "<content_rating type=\"oars-1.1\">")
+  fail("metainfo: no OARS 1.1 content rating")
+endif()
+string(REGEX MATCHALL "<content_attribute id=\"[^\"]*\">[^<]*<" attributes "${component}")
+foreach(a IN LISTS attributes)
+  string(REGEX REPLACE "<content_attribute id=\"([^\"]*)\">([^<]*)<" "\\1;\\2" a "${a}")
+  list(GET a 0 id)
+  list(GET a 1 value)
+  if(NOT id IN_LIST oars_ids)
+    fail("metainfo: '${id}' is not an OARS 1.1 attribute")
+  endif()
+  if(NOT value MATCHES "^(none|mild|moderate|intense)$")
+    fail("metainfo: ${id} is '${value}', not none, mild, moderate or intense")
+  endif()
+endforeach()
 
 if(NOT errors STREQUAL "")
   message(FATAL_ERROR "installed tree in ${STAGE}:\n${errors}")
