@@ -157,7 +157,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "The Hibaridou 2 (The ヒバリ堂 弐) is a single-player business simulation:
 run a small second-hand bookshop, add shelves, buy the books customers bring
 in, hire part-timers, advertise, rent and buy floors, and watch the accounts.
-The game is in Japanese.
+The game plays in Japanese or in English.
 .
 Also contains hibari2-sim, a runner that plays the same rules without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
