@@ -39,13 +39,33 @@ void mainTick(Game& g) {
   g.inTick = false;
 }
 
+namespace {
+
+void appendCaption(std::string& text, const GameState& s) {
+  text += "ヒバリ堂弐  ";
+  appendNumber(text, s.year);
+  text += "年 ";
+  appendNumber(text, s.month);
+  text += "月 第 ";
+  appendNumber(text, s.week);
+  text += "週 資金 ";
+  appendNumber(text, s.funds);
+  text += "円";
+}
+
+}  // namespace
+
 std::string captionText(const GameState& s) {
-  return "ヒバリ堂弐  " + formatNumber(s.year) + "年 " + formatNumber(s.month) + "月 第 " +
-         formatNumber(s.week) + "週 資金 " + formatNumber(s.funds) + "円";
+  std::string text;
+  appendCaption(text, s);
+  return text;
 }
 
 void captionTick(Game& g) {
-  g.ui.caption = captionText(g.s);
+  // Written over the last caption, keeping its memory: this runs five times a
+  // second of game time.
+  g.ui.caption.clear();
+  appendCaption(g.ui.caption, g.s);
   g.platform.setCaption(g.ui.caption);
 }
 
