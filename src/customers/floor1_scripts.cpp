@@ -80,6 +80,13 @@ void applyRules(GameState& s, int k, const floor1::IndexedRoute& route,
   }
 }
 
+// Most steps have no rule, of the route or of the door: look before calling.
+void applyStep(GameState& s, int k, const floor1::IndexedRoute* route, int step) {
+  if (route == nullptr) return;
+  const floor1::StepRules* at = route->rulesAt(step);
+  if (at != nullptr && at->count != 0) applyRules(s, k, *route, *at);
+}
+
 }  // namespace
 
 void runFloor1Script(Game& g, int k) {
@@ -90,13 +97,10 @@ void runFloor1Script(Game& g, int k) {
 
   countUp(c.scriptStep);
   const int step = c.scriptStep;
-  // Most steps have no entry-door rule: look before calling.
-  for (const floor1::IndexedRoute* rules :
-       {floor1::findRoute(k, c.route), &floor1::entryDoorRules()}) {
-    if (rules == nullptr) continue;
-    const floor1::StepRules* at = rules->rulesAt(step);
-    if (at != nullptr && at->count != 0) applyRules(s, k, *rules, *at);
-  }
+  // The route is found before any rule of the step applies.
+  const floor1::IndexedRoute* route = floor1::findRoute(k, c.route);
+  applyStep(s, k, route, step);
+  applyStep(s, k, &floor1::entryDoorRules(), step);
   if (c.tradeRequest == 1) {
     sellBook(g, k);
   } else if (c.tradeRequest == 2) {

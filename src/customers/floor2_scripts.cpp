@@ -99,12 +99,12 @@ void applyRule(const ScriptCall& call, const Rule& r) {
   }
 }
 
-// Applies, in table order, every rule that covers the slot's current step.
-// The step is read afresh after each rule: a visit that ends frees the slot
-// and resets it to 0, and nothing further of the table applies then.
-void applyRules(const ScriptCall& call, const RuleTable& table) {
+// Applies, in table order, the rules of `pending` (bit i for rule i), the
+// rules that cover the slot's current step. The step is read afresh after each
+// rule: a visit that ends frees the slot and resets it to 0, and nothing
+// further of the table applies then.
+void applyPending(const ScriptCall& call, const RuleTable& table, std::uint32_t pending) {
   const int& step = call.g.s.customers[call.k].scriptStep;
-  std::uint32_t pending = table.coveringAt(step);
   while (pending != 0) {
     const int i = std::countr_zero(pending);
     const int before = step;
@@ -112,6 +112,13 @@ void applyRules(const ScriptCall& call, const RuleTable& table) {
     const std::uint32_t later = ~((std::uint32_t{2} << i) - 1);
     pending = (step == before ? pending : table.coveringAt(step)) & later;
   }
+}
+
+// Every rule that covers the slot's current step. Most steps of most tables
+// have none, and then this is one lookup.
+void applyRules(const ScriptCall& call, const RuleTable& table) {
+  const std::uint32_t pending = table.coveringAt(call.g.s.customers[call.k].scriptStep);
+  if (pending != 0) applyPending(call, table, pending);
 }
 
 // One block of a script: runs when the slot's route is `route` at the moment

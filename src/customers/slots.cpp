@@ -1,5 +1,7 @@
 #include "customers/slots.h"
 
+#include <iterator>
+
 #include "customers/floor2_routes.h"
 #include "customers/scripts.h"
 
@@ -9,17 +11,27 @@ namespace {
 
 struct SpawnRule {
   int slot;
-  int draw;
   int floor;
   int minShelves;
   bool needsFloor2PartTimer;
 };
 
-constexpr SpawnRule kSpawnRules[] = {
-    {1, 1, 1, 1, false},  {2, 2, 1, 2, false},  {3, 3, 1, 2, false},  {4, 4, 1, 6, false},
-    {5, 5, 1, 10, false}, {6, 6, 1, 12, false}, {9, 7, 2, 1, true},   {10, 8, 2, 1, true},
-    {11, 9, 2, 1, true},  {12, 10, 2, 1, true}, {13, 11, 2, 1, true},
+// The rule of spawn draw 1..11: each draw may bring one slot's person.
+constexpr SpawnRule kSpawnRuleOfDraw[] = {
+    {},
+    {1, 1, 1, false},
+    {2, 1, 2, false},
+    {3, 1, 2, false},
+    {4, 1, 6, false},
+    {5, 1, 10, false},
+    {6, 1, 12, false},
+    {9, 2, 1, true},
+    {10, 2, 1, true},
+    {11, 2, 1, true},
+    {12, 2, 1, true},
+    {13, 2, 1, true},
 };
+constexpr int kLastSpawnDraw = static_cast<int>(std::size(kSpawnRuleOfDraw)) - 1;
 
 void placeAtDoor(Customer& c) {
   c.active = 1;
@@ -40,12 +52,13 @@ void setCell(Customer& c, int column, int row) {
 void spawnCustomers(Game& g) {
   GameState& s = g.s;
   if (s.floors[1].onFire != 0 || s.floors[2].onFire != 0) return;
-  for (const SpawnRule& r : kSpawnRules) {
-    Customer& c = s.customers[r.slot];
-    if (s.randomDraw == r.draw && s.floors[r.floor].shelfCount >= r.minShelves &&
-        (!r.needsFloor2PartTimer || s.floors[2].partTimer != 0) && c.active == 0)
-      placeAtDoor(c);
-  }
+  const int draw = s.randomDraw;
+  if (draw < 1 || draw > kLastSpawnDraw) return;
+  const SpawnRule& r = kSpawnRuleOfDraw[draw];
+  Customer& c = s.customers[r.slot];
+  if (s.floors[r.floor].shelfCount >= r.minShelves &&
+      (!r.needsFloor2PartTimer || s.floors[2].partTimer != 0) && c.active == 0)
+    placeAtDoor(c);
 }
 
 void startCleaningVisit(GameState& s, int slot) {
@@ -63,23 +76,13 @@ void animateWalkFrames(GameState& s) {
     if (c.walkFrame > 7) c.walkFrame = 7;
     const int d = c.direction;
     if (d < 1 || d > 4) continue;  // a standing person keeps the cell its script set
-    switch (c.walkFrame) {
-      case 1:
-        setCell(c, 32, kFacingRow[d]);
-        break;
-      case 3:
-        setCell(c, 0, kFacingRow[d]);
-        break;
-      case 5:
-        setCell(c, 64, kFacingRow[d]);
-        break;
-      case 7:
-        setCell(c, 0, kFacingRow[d]);
-        c.walkFrame = 0;
-        break;
-      default:
-        break;
-    }
+    // Frames 1, 3, 5 and 7 change the cell (stride, stand, stride, stand);
+    // the even frames keep it. Frame 7 closes the cycle.
+    static constexpr int kColumnAtFrame[8] = {-1, 32, -1, 0, -1, 64, -1, 0};
+    const int frame = c.walkFrame;
+    if (frame < 0 || kColumnAtFrame[frame] < 0) continue;
+    setCell(c, kColumnAtFrame[frame], kFacingRow[d]);
+    if (frame == 7) c.walkFrame = 0;
   }
 }
 
@@ -92,30 +95,16 @@ void runCustomerScripts(Game& g) {
 }
 
 void stepCustomer(GameState& s, int k, int step) {
+  // Screen movement of one step for direction 1..4, in steps across and down.
+  static constexpr int kAcross[5] = {0, -2, 2, 2, -2};
+  static constexpr int kDown[5] = {0, -1, -1, 1, 1};
   Customer& c = s.customers[k];
+  const int d = c.direction;
+  if (d < 1 || d > 4) return;  // standing: the position is not even written
   // Positions stop at the whole-number bound: a person of a loaded game that
   // never reaches the end of its walk must not run past what a save may hold.
-  const long long across = 2LL * step;
-  switch (c.direction) {
-    case 1:
-      countUp(c.x, -across);
-      countUp(c.y, -step);
-      break;
-    case 2:
-      countUp(c.x, across);
-      countUp(c.y, -step);
-      break;
-    case 3:
-      countUp(c.x, across);
-      countUp(c.y, step);
-      break;
-    case 4:
-      countUp(c.x, -across);
-      countUp(c.y, step);
-      break;
-    default:
-      break;
-  }
+  countUp(c.x, static_cast<long long>(kAcross[d]) * step);
+  countUp(c.y, static_cast<long long>(kDown[d]) * step);
 }
 
 void freeCustomer(GameState& s, int k) {
