@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "customers/customer_info.h"
 #include "shell/language.h"
@@ -35,6 +36,14 @@ const std::map<Pic, const char*>& pictureFiles() {
   return files;
 }
 
+// An RGB32 picture's pixels, row by row.
+Pixels toPixels(const QImage& image) {
+  Pixels out(image.width(), image.height());
+  for (int y = 0; y < out.height; ++y)
+    std::memcpy(out.row(y), image.constScanLine(y), sizeof(std::uint32_t) * out.width);
+  return out;
+}
+
 }  // namespace
 
 StoreViewSheets::StoreViewSheets() {
@@ -48,6 +57,7 @@ StoreViewSheets::StoreViewSheets() {
     // A missing picture shows nothing; it is not an error.
     if (!image.isNull()) images_[pic] = image.convertToFormat(QImage::Format_RGB32);
   }
+  for (const auto& [pic, image] : images_) pixels_[static_cast<std::size_t>(pic)] = toPixels(image);
 }
 
 const QImage& StoreViewSheets::operator[](Pic p) const {
@@ -57,19 +67,10 @@ const QImage& StoreViewSheets::operator[](Pic p) const {
 
 void composeStoreView(const std::vector<Draw>& draws, const StoreViewSheets& sheets,
                       QImage& target) {
-  QPainter p(&target);
-  for (const Draw& d : draws) {
-    const QRect dest(d.x, d.y, d.width, d.height);
-    if (d.mask == Pic::None) {
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(dest, sheets[d.image], QRect(d.imageX, d.imageY, d.width, d.height));
-      continue;
-    }
-    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    p.drawImage(dest, sheets[d.mask], QRect(d.maskX, d.maskY, d.width, d.height));
-    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    p.drawImage(dest, sheets[d.image], QRect(d.imageX, d.imageY, d.width, d.height));
-  }
+  Pixels frame = toPixels(target);
+  composeFrame(draws, sheets.pixels(), frame);
+  for (int y = 0; y < frame.height; ++y)
+    std::memcpy(target.scanLine(y), frame.row(y), sizeof(std::uint32_t) * frame.width);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "view/compose.h"
 #include "view/draw_list.h"
 
 class QFrame;
@@ -19,13 +20,16 @@ class StoreViewSheets {
  public:
   StoreViewSheets();
   const QImage& operator[](Pic p) const;
+  // The same pictures for composeFrame.
+  const FrameSheets& pixels() const { return pixels_; }
 
  private:
   std::map<Pic, QImage> images_;
+  FrameSheets pixels_;
   QImage empty_;
 };
 
-// Composes a frame: AND the mask cell in, then XOR the image cell on top.
+// Composes a frame on an RGB32 picture (composeFrame).
 void composeStoreView(const std::vector<Draw>& draws, const StoreViewSheets& sheets,
                       QImage& target);
 
