@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QScreen>
 #include <QTreeView>
 
 #include "shell/dialog_kit.h"
@@ -61,13 +62,17 @@ void prepareFileDialog(QFileDialog& dialog) {
   if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     QHeaderView* header = list->header();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(Name, QHeaderView::Stretch);
-    for (int column : {Size, Type, Date})
+    // Every column as wide as what it shows; on a small screen the list scrolls.
+    for (int column : {Name, Size, Type, Date})
       header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
   dlg::refuseMinimise(&dialog);
-  // Room for the name beside the other three columns.
-  dialog.resize(dialog.sizeHint().expandedTo(QSize(640, 400)));
+  // Room for the four columns, within the screen.
+  QSize size = dialog.sizeHint().expandedTo(QSize(640, 400));
+  const QWidget* over = dialog.parentWidget() ? dialog.parentWidget() : &dialog;
+  if (const QScreen* screen = over->screen())
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  dialog.resize(size);
 }
 
 }  // namespace hibari
