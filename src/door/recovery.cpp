@@ -96,12 +96,13 @@ RecoveryJournal::~RecoveryJournal() = default;
 
 std::unique_ptr<RecoveryJournal> RecoveryJournal::open(const fs::path& folder, std::string* error) {
   if (!makePrivateFolder(folder, error)) return nullptr;
-  // The time and the process: no two programs share a name, even across a
-  // power cut that lets a process number come again.
+  // The time, the process and a count: no two journals share a name, even
+  // across a power cut that lets a process number come again.
+  static int opened = 0;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   const std::string name =
       "game-" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) +
-      "-" + std::to_string(::getpid());
+      "-" + std::to_string(::getpid()) + "-" + std::to_string(++opened);
   return std::unique_ptr<RecoveryJournal>(new RecoveryJournal(folder, name));
 }
 

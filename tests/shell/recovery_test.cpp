@@ -1,0 +1,312 @@
+// Recovery in the real game: the game program killed at random moments (in a
+// tick, in a seller's purchase dialog, during the milestone panel) comes back
+// as its journal replays, stopped, and plays on; the question comes before a
+// file named on the command line; the clean ends leave no journal; two games
+// at once keep their own; a journal that does not replay is moved aside.
+
+#include "shell/recovery.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "door/recorded_game.h"
+#include "door/replay.h"
+#include "shell/frame_window.h"
+#include "shell/window_support.h"
+#include "state/save_file.h"
+#include "state/save_test_support.h"
+#include "state/startup.h"
+
+namespace hibari {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ModalScript;
+using testing::ScratchDir;
+
+// The game program itself, offscreen, with its own state folder.
+class GameProcess {
+ public:
+  GameProcess(const fs::path& stateHome, const QStringList& args) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), QString::fromStdString(stateHome.string()));
+    env.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(HIBARI_GAME_BINARY), args);
+    EXPECT_TRUE(process.waitForStarted(10000));
+  }
+  ~GameProcess() {
+    if (process.state() != QProcess::NotRunning) {
+      process.kill();
+      process.waitForFinished(10000);
+    }
+  }
+  void kill() {
+    process.kill();  // SIGKILL
+    EXPECT_TRUE(process.waitForFinished(10000));
+  }
+  QProcess process;
+};
+
+std::vector<fs::path> journalsIn(const fs::path& folder) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (e.path().extension() == ".journal") out.push_back(e.path());
+  return out;
+}
+
+bool waitFor(const std::function<bool()>& done, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+struct SimReport {
+  int status = -1;
+  std::string out;
+};
+
+SimReport replayWithRunner(const fs::path& journal) {
+  QProcess sim;
+  sim.start(QStringLiteral(HIBARI_SIM_BINARY),
+            {QStringLiteral("--replay"), QString::fromStdString(journal.string()),
+             QStringLiteral("--report")});
+  EXPECT_TRUE(sim.waitForFinished(60000));
+  return {sim.exitCode(), sim.readAllStandardOutput().toStdString()};
+}
+
+std::string hex(std::uint64_t v) {
+  char t[17];
+  std::snprintf(t, sizeof t, "%016llx", static_cast<unsigned long long>(v));
+  return t;
+}
+
+class RecoveryWindowTest : public ::testing::Test {
+ protected:
+  RecoveryWindowTest() {
+    testing::application();
+    testing::writeText(dir / "busy.hr2", testing::busyShopSave(960));
+    testing::writeText(dir / "calm.hr2", calmShopSave());
+  }
+  // A shop where nothing waits for a player: part-timers buy from the
+  // sellers, and the panels and features are behind it.
+  static std::string calmShopSave() {
+    GameState base;
+    assignStartUpValues(base);
+    auto d = decodeSave(testing::busyShopSave(2000), base);
+    EXPECT_TRUE(d);
+    GameState& s = d->state;
+    s.milestoneStage = 3;
+    s.featureNewShopShown = s.featureShelvesShown = s.featureCleanShown = 1;
+    s.featureVarietyShown = s.featureVisitorsShown = s.featureDirtyShown = 1;
+    s.floors[1].partTimer = 1;
+    return encodeSave(s, d->flags).value();
+  }
+  fs::path folder() const { return dir / "hibari2"; }
+  ScratchDir dir;
+};
+
+// The game is killed at moments spread over its first seconds: ticking (a
+// calm shop), in the sellers' purchase dialog (which waits for a player who
+// never comes), during the 1000th visitor's panel and feature. Each time the journal
+// replays (the runner agrees, every checkpoint matched), the next start
+// restores exactly that game, stopped, and it plays on.
+TEST_F(RecoveryWindowTest, TheGameKilledAtRandomMomentsComesBackAsItWas) {
+  std::mt19937 pick(20261213);
+  int insideWindow = 0;
+  for (int round = 0; round < 6; ++round) {
+    const int delayMs = std::uniform_int_distribution<int>(100, 2500)(pick);
+    SCOPED_TRACE("killed " + std::to_string(delayMs) + " ms after its journal began");
+    {
+      // Every other game is the calm shop, whose kills come inside ticks.
+      const fs::path file = dir / (round % 2 ? "busy.hr2" : "calm.hr2");
+      GameProcess game(dir.path(), {QString::fromStdString(file.string())});
+      ASSERT_TRUE(waitFor([&] { return !journalsIn(folder()).empty(); }, 20000));
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+      game.kill();
+    }
+    auto orphans = findOrphanJournals(folder());
+    ASSERT_EQ(orphans.size(), 1u);
+    const fs::path journal = orphans[0].path();
+    orphans.clear();  // unlocked again, for the runner and the game
+
+    std::string why;
+    const auto restored = restoreJournal(journal, &why);
+    ASSERT_TRUE(restored) << why;
+    const SimReport sim = replayWithRunner(journal);
+    EXPECT_EQ(sim.status, 0) << sim.out;
+    if (restored->outcome.insideWindow)
+      ++insideWindow;
+    else
+      EXPECT_NE(sim.out.find("stateHash: " + hex(restored->hash)), std::string::npos) << sim.out;
+
+    GameApp app;
+    ModalScript script;
+    script.onDialog("hibari-restore-question", [](QWidget* w) {
+      static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+    });
+    // Once it plays on, sellers are turned away and features closed.
+    script.always("Form4", [](QWidget* w) { testing::click(w, "Command2"); });
+    script.always("Form9", [](QWidget* w) { testing::click(w, "Command1"); });
+    script.always("Form10", [](QWidget* w) { w->close(); });
+    script.always("", [](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w))
+        box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click()
+                                     : box->button(QMessageBox::Yes)->click();
+    });
+    startGame(app, {}, folder());
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(saveStateHash(app.game), restored->hash);
+    EXPECT_TRUE(app.game.ui.checked(Menu::stopp));
+    EXPECT_FALSE(app.game.ui.mainTickRunning());
+    EXPECT_FALSE(fs::exists(journal));
+    RecoveryJournal* now = recoveryJournalOf(app);
+    ASSERT_NE(now, nullptr);
+    EXPECT_TRUE(fs::exists(now->path()));
+    // It plays on.
+    const int tickCount = app.game.s.tickCount.get();
+    dispatch(app.game, Input::command("KOUSOKU"));
+    EXPECT_TRUE(waitFor([&] { return app.game.s.tickCount.get() != tickCount; }, 10000));
+    now->remove();  // this round's game ends here
+  }
+  std::printf("%d of 6 kills came inside a window\n", insideWindow);
+  EXPECT_LT(insideWindow, 6);
+}
+
+// With a file on the command line the question comes first: はい restores the
+// interrupted game and leaves the file unopened; いいえ gives the game up and
+// opens the file.
+TEST_F(RecoveryWindowTest, TheQuestionComesBeforeTheFileNamedOnTheCommandLine) {
+  for (bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "はい" : "いいえ");
+    std::uint64_t interruptedHash = 0;
+    {
+      std::string error;
+      auto journal = RecoveryJournal::open(folder(), &error);
+      ASSERT_TRUE(journal) << error;
+      HeadlessPlatform p;
+      Game g(p);
+      p.onEvent = [&](const HeadlessPlatform::Event& e) {
+        if (e.kind == HeadlessPlatform::Event::Question) journal->answered(e.flag);
+        if (e.kind == HeadlessPlatform::Event::Notice) journal->noticeClosed();
+      };
+      startUp(g);
+      g.observer = journal.get();
+      dispatch(g, Input::load(testing::busyShopSave(500)));
+      for (int t = 0; t < 1000; ++t) dispatch(g, Input::fired(TimerId::MainTick));  // a checkpoint
+      interruptedHash = saveStateHash(g);
+      g.observer = nullptr;
+    }  // the program is gone; its journal stays
+
+    GameApp app;
+    ModalScript script;
+    QString asked;
+    script.onDialog("hibari-restore-question", [&](QWidget* w) {
+      auto* box = static_cast<QMessageBox*>(w);
+      asked = box->text();
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+      box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    script.always("Form4", [](QWidget* w) { testing::click(w, "Command2"); });
+    script.always("Form9", [](QWidget* w) { testing::click(w, "Command1"); });
+    script.always("Form10", [](QWidget* w) { w->close(); });
+    startGame(app, (dir / "busy.hr2").string(), folder());
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(asked.contains(QStringLiteral("指定されたファイルは開かず")))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("資金"))) << asked.toStdString();
+    if (yes) {
+      EXPECT_EQ(saveStateHash(app.game), interruptedHash);
+    }
+    const int before = app.game.s.visitorCount;
+    // The file opens, if it is to, once the frame is up.
+    EXPECT_TRUE(waitFor([&] { return yes || app.game.s.visitorCount >= 960; }, 5000));
+    if (yes) {
+      EXPECT_LT(before, 900);  // the interrupted shop, not the file's
+    }
+    // Only the running game's journal is left.
+    ASSERT_NE(recoveryJournalOf(app), nullptr);
+    const auto left = journalsIn(folder());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], recoveryJournalOf(app)->path());
+    recoveryJournalOf(app)->remove();
+  }
+}
+
+// 終了 and the frame's close box, each answered はい, end the program cleanly:
+// its journal goes. A save does not remove it.
+TEST_F(RecoveryWindowTest, TheCleanEndsLeaveNoJournal) {
+  for (bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "close box" : "終了");
+    GameApp app;
+    startGame(app, (dir / "busy.hr2").string(), folder());
+    ASSERT_TRUE(waitFor([&] { return app.game.ui.storeViewCreated; }, 5000));
+    RecoveryJournal* journal = recoveryJournalOf(app);
+    ASSERT_NE(journal, nullptr);
+    ASSERT_TRUE(waitFor([&] { return fs::exists(journal->path()); }, 5000));
+    const fs::path path = journal->path();
+    dispatch(app.game, Input::save(dir / (closeBox ? "a.hr2" : "b.hr2")));
+    EXPECT_TRUE(fs::exists(path));
+    ModalScript script;
+    script.onMessage(true);  // 終了しますか: はい
+    QTimer::singleShot(50, &app.frame, [&] {
+      if (closeBox)
+        app.frame.close();
+      else
+        dispatch(app.game, Input::command("ENDg"));
+    });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(journalsIn(folder()).empty());
+  }
+}
+
+// Two games at once: two programs, two journals, each locked by its own; once
+// both are killed, both are there to restore.
+TEST_F(RecoveryWindowTest, TwoGamesAtOnceKeepSeparateJournals) {
+  GameProcess one(dir.path(), {QString::fromStdString((dir / "busy.hr2").string())});
+  GameProcess two(dir.path(), {QString::fromStdString((dir / "busy.hr2").string())});
+  ASSERT_TRUE(waitFor([&] { return journalsIn(folder()).size() == 2; }, 20000));
+  EXPECT_TRUE(findOrphanJournals(folder()).empty());
+  one.kill();
+  EXPECT_EQ(findOrphanJournals(folder()).size(), 1u);
+  two.kill();
+  const auto orphans = findOrphanJournals(folder());
+  ASSERT_EQ(orphans.size(), 2u);
+  for (const auto& o : orphans) EXPECT_TRUE(restoreJournal(o.path(), nullptr));
+}
+
+// A journal that does not replay is not offered: it is moved aside with a
+// notice and the game starts as asked.
+TEST_F(RecoveryWindowTest, AJournalThatDoesNotReplayIsMovedAside) {
+  fs::create_directories(folder());
+  const fs::path bad = folder() / "game-1-1.journal";
+  testing::writeText(bad, "hibari2-journal 2\nseed 1\n0 snap bm90IGEgc25hcHNob3Q=\n");
+  GameApp app;
+  ModalScript script;
+  script.onDialog("hibari-recovery-notice", [](QWidget* w) {
+    static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+  });
+  startGame(app, {}, folder());
+  EXPECT_TRUE(script.finished());
+  EXPECT_FALSE(fs::exists(bad));
+  EXPECT_TRUE(fs::exists(bad.string() + ".bad"));
+  EXPECT_FALSE(app.game.ui.storeViewCreated);  // the title screen
+  recoveryJournalOf(app)->remove();
+}
+
+}  // namespace
+}  // namespace hibari
