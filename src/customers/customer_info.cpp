@@ -44,9 +44,7 @@ void storeViewMouseDown(Game& g, int x, int y) {
   for (const CustomerHitTest& t : kCustomerHitTests) {
     if (!customerHit(g.s, t, x, y)) continue;
     g.s.selectedCustomer = t.slot;
-    customerWindowLoad(g);
-    runModal(g, Window::Form16);
-    customerWindowUnload(g);
+    openCustomerWindow(g);
   }
 }
 
@@ -54,6 +52,12 @@ TwipsPoint customerWindowPosition(double frameLeft, double frameTop, double fram
                                   double frameHeight) {
   return {(frameWidth - kCustomerWindowWidth) / 2 + frameLeft,
           (frameHeight - kCustomerWindowHeight) / 2 + frameTop};
+}
+
+void openCustomerWindow(Game& g) {
+  customerWindowLoad(g);
+  runModal(g, Window::Form16);
+  customerWindowUnload(g);
 }
 
 CustomerWindowContent customerWindowLoad(Game& g) {

@@ -55,6 +55,8 @@ struct TwipsPoint {
 TwipsPoint customerWindowPosition(double frameLeft, double frameTop, double frameWidth,
                                   double frameHeight);
 
+// The window for selectedCustomer: its Load, the modal window, its Unload.
+void openCustomerWindow(Game& g);
 // What the window shows for selectedCustomer.
 CustomerWindowContent customerWindowContent(const GameState& s);
 // Form16 Load: stops the main tick and fills the window for selectedCustomer.

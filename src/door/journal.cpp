@@ -522,7 +522,9 @@ std::optional<std::string> JournalReader::parse(std::string_view text, JournalEn
     return std::nullopt;
   }
   if (word == "end") {
-    if (auto why = noRun()) return why;
+    // Windows of one kind may end one after another at the same tick (the
+    // customer window of each person under one click, closed by its box): the
+    // writer runs them on one line like any other entry.
     const auto window = args == 1 ? windowNamed(w[2]) : std::nullopt;
     if (!window) return "end takes a window name (Form3 …)";
     e.kind = JournalEntry::Kind::ModalEnd;

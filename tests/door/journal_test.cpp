@@ -279,3 +279,51 @@ TEST(JournalWriterTest, RunsOfOneEntryShareALineUpToTheLimit) {
 
 }  // namespace
 }  // namespace hibari
+
+namespace hibari {
+namespace {
+
+// A window's own Load and Unload are rules around the modal window: the
+// replay keeps no list of windows that load themselves. A customer window
+// closed by its close box (no button, so no control entry) and one closed by
+// its buttons replay alike, and the tick runs again after each.
+TEST(JournalDialogsTest, WindowsThatLoadThemselvesReplayWithoutTheReplayKnowingThem) {
+  ScratchDir dir;
+  const auto journal = dir / "game.journal";
+  testing::RecordedGame r(journal, 5);
+  r.command("NEW");
+  r.command("KOUSOKU");
+  EXPECT_TRUE(dispatch(r.g, Input::load(testing::busyShopSave())));
+  int opened = 0;
+  for (int round = 0; round < 40; ++round) {
+    r.runTicks(50);
+    // Click on whoever is in the shop; every other window closes by its box.
+    r.platform.modalDrivers[Window::Form16] = [&, round] {
+      ++opened;
+      EXPECT_FALSE(r.g.ui.mainTickOn) << "loaded: the tick waits";
+      if (round % 2 == 0)
+        dispatch(r.g, Input::control(Window::Form16, "Command1", ControlEvent::Click));
+    };
+    for (int k = 1; k <= kSlotCount; ++k) {
+      const Customer& c = r.g.s.customers[k];
+      if (c.active == 1 && c.x.isSet() && c.y.isSet()) {
+        dispatch(r.g, Input::click(c.x + 8, c.y + 16));
+        break;
+      }
+    }
+    EXPECT_TRUE(r.g.ui.mainTickOn) << "unloaded: the tick runs again";
+  }
+  r.finish();
+  EXPECT_GE(opened, 4);
+  EXPECT_GE(r.purchases, 1);
+
+  std::ifstream in(journal);
+  Replay replay(in);
+  const ReplayOutcome out = replay.run();
+  EXPECT_EQ(out.status, ReplayOutcome::Status::Matched) << "line " << out.line << ": " << out.message;
+  EXPECT_TRUE(out.complete);
+  EXPECT_EQ(saveStateHash(replay.game()), saveStateHash(r.g));
+}
+
+}  // namespace
+}  // namespace hibari

@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QWindow>
 
+#include "customers/customer_info.h"
 #include "customers/purchase.h"
 #include "door/timers.h"
 #include "reports/magazine.h"
@@ -139,7 +140,7 @@ TEST_F(AsSeenTest, PicturesAreEnlargedByWholeDevicePixelsAtAnyScale) {
     expectWholePixels(d->findChild<QWidget*>("NINGEN"), dlg::asset("NINGEN3.png"), true);
     click(d, "Command1");
   });
-  runModal(g, Window::Form16);
+  openCustomerWindow(g);
 
   script.onDialog("Form9", [&](QWidget* d) {
     auto* page = d->findChild<dlg::PixelPicture*>("HON");

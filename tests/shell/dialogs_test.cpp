@@ -8,6 +8,7 @@
 
 #include "commands/commands.h"
 #include "customers/customer_info.h"
+#include "customers/purchase.h"
 #include "reports/magazine.h"
 #include "shell/window_support.h"
 
@@ -54,7 +55,7 @@ TEST_F(DialogTest, PurchaseDialogShowsTheOfferAndBuysAtThePriceTheButtonsReached
     EXPECT_EQ(textOf(d, "MINE"), mine);
     click(d, "Command1");
   });
-  runModal(g, Window::Form4);
+  openPurchaseDialog(g);
   EXPECT_EQ(s.funds, funds - std::stoi(mine));
   EXPECT_EQ(s.monthBookPurchases, std::stoi(mine));
   EXPECT_TRUE(g.ui.mainTickOn);
@@ -76,7 +77,7 @@ TEST_F(DialogTest, PurchaseDialogLowerButtonStopsAtZeroAndDeclineCostsPopularity
     QTest::mouseRelease(lower, Qt::LeftButton);
     click(d, "Command2");
   });
-  runModal(g, Window::Form4);
+  openPurchaseDialog(g);
   EXPECT_EQ(s.popularity, 8);
   EXPECT_EQ(s.funds, funds);
 }
@@ -101,7 +102,7 @@ TEST_F(DialogTest, PurchaseRaiseButtonHoldsWhileAKeyIsDownAndLetsGoWithTheFocus)
     EXPECT_EQ(s.priceButtonTicks, 0);
     click(d, "Command2");
   });
-  runModal(g, Window::Form4);
+  openPurchaseDialog(g);
 }
 
 class CustomerDialogTest : public WindowTest {
@@ -135,7 +136,7 @@ TEST_F(CustomerDialogTest, ShowsThePersonAndEvictsOnTheButton) {
     EXPECT_FALSE(g.ui.mainTickOn);
     click(d, "Command2");
   });
-  runModal(g, Window::Form16);
+  openCustomerWindow(g);
   EXPECT_EQ(s.customers[3].active, 0);
   EXPECT_EQ(s.customers[3].y, -32);
   EXPECT_EQ(s.fame, 19);
@@ -146,7 +147,7 @@ TEST_F(CustomerDialogTest, ShowsThePersonAndEvictsOnTheButton) {
 TEST_F(CustomerDialogTest, TheCloseBoxRunsTheTickAgainAndChangesNothing) {
   ModalScript script;
   script.onDialog("Form16", [](QWidget* d) { d->close(); });
-  runModal(g, Window::Form16);
+  openCustomerWindow(g);
   EXPECT_EQ(s.customers[3].active, 1);
   EXPECT_EQ(s.fame, 20);
   EXPECT_TRUE(g.ui.mainTickOn);

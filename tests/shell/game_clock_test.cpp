@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "customers/purchase.h"
 #include "reports/magazine.h"
 #include "shell/menu_commands.h"
 #include "shell/window_support.h"
@@ -164,7 +165,7 @@ TEST_F(ClockTest, PurchaseButtonsRepeatAtAPaceAPlayerCanFollow) {
     EXPECT_TRUE(clock.armed(TimerId::PurchaseRepeat));
     click(d, "Command2");
   });
-  runModal(g, Window::Form4);
+  openPurchaseDialog(g);
   EXPECT_EQ(interval, kPurchaseRepeatMs);
   EXPECT_FALSE(clock.armed(TimerId::PurchaseRepeat));
 }

@@ -24,6 +24,7 @@
 
 #include "commands/advertising.h"
 #include "commands/opinions.h"
+#include "customers/customer_info.h"
 #include "commands/part_timers.h"
 #include "reports/magazine.h"
 #include "shell/game_options.h"
@@ -447,7 +448,7 @@ TEST_F(EnglishGame, EveryDialogAndItsMessagesReadInEnglish) {
       EXPECT_EQ(d->windowTitle(), "Customer");
       d->close();
     });
-    runModal(g, Window::Form16);
+    openCustomerWindow(g);
   }
   for (int feature = 1; feature <= kNewShopFeature; ++feature) {
     if (featureArticle(feature).empty()) continue;

@@ -290,3 +290,71 @@ TEST_F(RunnerTest, JournalOfAKilledGameReplaysUpToItsLastLine) {
 
 }  // namespace
 }  // namespace hibari
+
+namespace hibari {
+namespace {
+
+// A game killed while it wrote a line leaves the line without its end: the
+// replay goes up to the line before and says so; a whole line that is bad is
+// still refused.
+TEST_F(RunnerTest, AJournalCutInsideItsLastLineReplaysUpToTheLineBefore) {
+  const auto journal = dir / "game.journal";
+  recordShortGame(journal);
+  const std::string text = readBytes(journal);
+  const size_t firstCheck = text.find(" check ");
+  ASSERT_NE(firstCheck, std::string::npos);
+  const size_t secondCheck = text.find(" check ", firstCheck + 1);
+  ASSERT_NE(secondCheck, std::string::npos);
+  struct Case {
+    const char* what;
+    std::string text;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      // The hash cut short would read as another hash: the line is left out.
+      {"a checkpoint cut short", text.substr(0, secondCheck + 10), 0, "that line is left out"},
+      {"a line cut after its tick", text.substr(0, text.rfind('\n', secondCheck) + 3), 0,
+       "that line is left out"},
+      {"a whole bad line", text.substr(0, secondCheck + 7) + "zz\n", 2, "line "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::writeBytes(dir / "cut.journal", c.text);
+    RunResult r = run({"--replay", (dir / "cut.journal").string(), "--report"});
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    if (c.status == 0) EXPECT_EQ(value(r.out, "checkpoints"), "1");
+  }
+}
+
+// The runner records what it plays as the game does, and only into a file.
+TEST_F(RunnerTest, ARecordedRunReplaysToTheSameReportAndFile) {
+  const auto start = dir / "start.hr2";
+  testing::writeBytes(start, testing::busyShopSave());
+  testing::writeBytes(dir / "plan.txt", "5 add-shelf\n20 click 80 120 evict\n40 opinion\n");
+  RunResult played = run({"--load", start.string(), "--seed", "3", "--ticks", "2500", "--plan",
+                          (dir / "plan.txt").string(), "--purchase", "4321", "--record",
+                          (dir / "run.journal").string(), "--save", (dir / "played.hr2").string(),
+                          "--report"});
+  ASSERT_EQ(played.status, 0) << played.err;
+  RunResult replayed = run({"--replay", (dir / "run.journal").string(), "--save",
+                            (dir / "replayed.hr2").string(), "--report"});
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(value(replayed.out, "checkpoints"), "3");
+  const size_t report = replayed.out.find("year: ");
+  EXPECT_EQ(replayed.out.substr(0, replayed.out.find("replayedTicks")) + replayed.out.substr(report),
+            played.out);
+  EXPECT_EQ(readBytes(dir / "replayed.hr2"), readBytes(dir / "played.hr2"));
+
+  const auto fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, dir.path().string(), std::string("/dev/null")}) {
+    RunResult r = run({"--ticks", "10", "--record", path});
+    EXPECT_EQ(r.status, 2) << path;
+    EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace hibari
