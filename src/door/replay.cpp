@@ -174,8 +174,11 @@ class Replay::Impl : public HeadlessPlatform {
         if (wait == Wait::Top) return JournalEntry{};
         throw Truncated{};
       }
-      if (wait == Wait::Top && keepQuiet_)
-        quiet_ = Replay::Quiet{Snapshot{game_.s, game_.ui, game_.rng}, ticks_};
+      if (wait == Wait::Top) {
+        // Each step at the top starts at a quiet moment.
+        if (stopAt_ && topSteps_ >= *stopAt_) return JournalEntry{};
+        ++topSteps_;
+      }
       if (ticks_ < e->tick && e->kind != JournalEntry::Kind::Snapshot) {
         runTick(*e);
         continue;
@@ -199,6 +202,10 @@ class Replay::Impl : public HeadlessPlatform {
   int depth_ = 0;
   bool keepQuiet_ = false;
   std::optional<Replay::Quiet> quiet_;
+  // Steps begun at the top, and where to stop (a journal that ended inside
+  // the step after it).
+  std::int64_t topSteps_ = 0;
+  std::optional<std::int64_t> stopAt_;
   friend class Replay;
 };
 
@@ -232,13 +239,25 @@ ReplayOutcome Replay::Impl::run() {
   return out;
 }
 
-Replay::Replay(std::istream& in) : impl_(new Impl(in)) {}
+Replay::Replay(std::istream& in) : impl_(new Impl(in)), in_(in) {}
 Replay::~Replay() {
   delete impl_;
 }
 
 ReplayOutcome Replay::run() {
-  return impl_->run();
+  ReplayOutcome out = impl_->run();
+  if (!out.insideWindow || !impl_->keepQuiet_) return out;
+  // The quiet moment before the step that ended inside a window: the same
+  // journal once more, stopping before that step. Replaying twice costs less
+  // than keeping a copy of the game at every step.
+  in_.clear();
+  in_.seekg(0);
+  Impl again(in_);
+  again.stopAt_ = impl_->topSteps_ - 1;
+  again.run();
+  impl_->quiet_ =
+      Replay::Quiet{Snapshot{again.game_.s, again.game_.ui, again.game_.rng}, again.ticks_};
+  return out;
 }
 
 Game& Replay::game() {

@@ -58,7 +58,8 @@ class Replay {
 
   // The game as it was at the last moment no input was being applied, and
   // the main ticks run by then: where a journal that ends inside a window
-  // can be carried on from. Kept only when asked for before run().
+  // can be carried on from. Kept only when asked for before run(); the
+  // journal's stream must then be seekable (it is read a second time).
   struct Quiet {
     Snapshot state;
     std::int64_t ticks = 0;
@@ -69,6 +70,7 @@ class Replay {
  private:
   class Impl;
   Impl* impl_;
+  std::istream& in_;
 };
 
 }  // namespace hibari
