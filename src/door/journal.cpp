@@ -255,6 +255,7 @@ void JournalWriter::flushRun() {
 }
 
 void JournalWriter::entry(std::string text) {
+  ++entries_;
   if (runLength_ > 0 && runTick_ == ticks_ && run_ == text && runLength_ < kMaxJournalRepeat) {
     ++runLength_;
     return;

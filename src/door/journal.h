@@ -95,6 +95,9 @@ class JournalWriter : public InputObserver {
   bool saving() const { return saving_ > 0; }
   // Bytes written to the file so far.
   std::uint64_t bytesWritten() const { return bytes_; }
+  // Entries (each of a run counted) and main ticks journaled so far: the work
+  // a replay of the journal does.
+  std::int64_t entries() const { return entries_; }
 
  private:
   void entry(std::string text);
@@ -107,6 +110,7 @@ class JournalWriter : public InputObserver {
   bool seedWritten_ = false;
   std::uint64_t seed_ = 0;
   std::uint64_t bytes_ = 0;
+  std::int64_t entries_ = 0;
   std::int64_t ticks_ = 0;
   // The run being counted: its entry, tick and length.
   std::string run_;

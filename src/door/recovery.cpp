@@ -127,7 +127,9 @@ void RecoveryJournal::dispatched(const Game& g, const Input& in, const SaveFacts
   if (!due && (g.s.year != year_ || g.s.month != month_) &&
       (g.s.year != failedYear_ || g.s.month != failedMonth_))
     due = true;
-  if (!due && writer_->bytesWritten() > kRecoveryRestartBytes) due = true;
+  if (!due && (writer_->bytesWritten() > kRecoveryRestartBytes ||
+               writer_->entries() > kRecoveryRestartEntries))
+    due = true;
   if (due) restart(g);
 }
 

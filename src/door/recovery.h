@@ -35,6 +35,9 @@ bool makePrivateFolder(const std::filesystem::path& folder, std::string* error);
 
 // A new journal starts, from a snapshot, once the running one holds this many bytes.
 inline constexpr std::uint64_t kRecoveryRestartBytes = 2u << 20;
+// … or once it holds this many entries: a paused game's windows go on firing
+// their timers without a month ever passing, and a restore replays them all.
+inline constexpr std::int64_t kRecoveryRestartEntries = 2500;
 
 class RecoveryJournal : public InputObserver {
  public:
