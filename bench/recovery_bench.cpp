@@ -113,16 +113,19 @@ void RecoveryJournalCost(benchmark::State& state) {
       static_cast<double>(p.journal->bytesWritten()) / 1e6 / hoursPlayed;
   state.counters["largest_MB"] = static_cast<double>(p.largest) / 1e6;
   state.counters["restarts_per_hour"] = p.journal->restarts() / hoursPlayed;
+  state.counters["game_over"] = p.g.ui.gameOver;
   p.g.observer = nullptr;
   fs::remove_all(folder);
 }
-BENCHMARK(RecoveryJournalCost)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(20);
+// An hour of play each (a second of play an iteration).
+BENCHMARK(RecoveryJournalCost)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 void Restore(benchmark::State& state) {
   const double hours = static_cast<double>(state.range(0));
   const fs::path folder = scratch("restore");
   fs::path journal;
   std::int64_t played = 0;
+  bool over = false;
   {
     Played p(folder);
     std::int64_t ms = 0;
@@ -142,6 +145,7 @@ void Restore(benchmark::State& state) {
     for (int i = 0; i < 4 * kTicksPerWeek - 10 && p.journal->restarts() == restarts; ++i)
       p.play(++ms, 1);
     played = ms;
+    over = p.g.ui.gameOver;
     journal = p.journal->path();
     p.g.observer = nullptr;
   }  // killed: the journal stays
@@ -169,6 +173,7 @@ void Restore(benchmark::State& state) {
   std::error_code ec;
   state.counters["journal_KB"] = static_cast<double>(fs::file_size(journal, ec)) / 1e3;
   state.counters["ticks_replayed"] = static_cast<double>(ticks);
+  state.counters["game_over"] = over;
   state.counters["played_h"] = static_cast<double>(played) / 3.6e6;
   fs::remove_all(folder);
 }
