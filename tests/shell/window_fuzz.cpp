@@ -368,14 +368,20 @@ class Player : public QObject {
       files->reject();
       return;
     }
-    // The buttons that close each dialog without buying anything.
-    static const char* const kClosers[] = {"Command2", "Command1", "Label1"};
-    const QString name = modal->objectName();
-    const char* first = name == QLatin1String("Form4") || name == QLatin1String("Form17")
-                            ? "Command2"
-                            : "Command1";
-    for (const char* c : {first, kClosers[0], kClosers[1], kClosers[2]}) {
-      if (auto* w = modal->findChild<QWidget*>(QString::fromLatin1(c)); w && w->isVisible()) {
+    // A player looking for the way out tries the dialog's buttons (決定 with
+    // nothing chosen may leave it open) and Escape, one after another; one
+    // that never lets go is hidden, which ends its wait.
+    static const char* const kWaysOut[] = {"Command2", "Command1", "Label1"};
+    if (++closeTries_ > 200) {
+      std::fprintf(stderr, "window-fuzz: %s would not close; hidden\n",
+                   modal->objectName().toLocal8Bit().constData());
+      modal->hide();
+      return;
+    }
+    const int way = pick(4);
+    if (way < 3) {
+      if (auto* w = modal->findChild<QWidget*>(QString::fromLatin1(kWaysOut[way]));
+          w && w->isVisible() && w->isEnabled()) {
         clickAt(w, w->rect().center());
         return;
       }
@@ -390,6 +396,7 @@ class Player : public QObject {
   long long actionsLeft_;
   bool stopping_ = false;
   bool pending_ = false;  // an action waits in the event queue
+  int closeTries_ = 0;
   QTimer timer_;
 };
 
