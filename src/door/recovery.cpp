@@ -50,7 +50,7 @@ bool endsWith(const std::string& s, std::string_view end) {
 }  // namespace
 
 fs::path recoveryFolder(const char* (*env)(const char*)) {
-  // The base directory specification: a relative XDG_STATE_HOME is ignored.
+  // As the desktop's folder conventions say: a relative XDG_STATE_HOME is ignored.
   if (const char* state = env("XDG_STATE_HOME"); state && state[0] == '/')
     return fs::path(state) / "hibari2";
   if (const char* home = env("HOME"); home && home[0] == '/')
@@ -64,8 +64,8 @@ bool makePrivateFolder(const fs::path& folder, std::string* error) {
       *error = "no folder for the recovery journal (neither XDG_STATE_HOME nor HOME is set)";
     return false;
   }
-  // Each missing level is made for the player only, as the base directory
-  // specification asks of its folders.
+  // Each missing level is made for the player only, as the desktop's folder
+  // conventions ask.
   fs::path level;
   for (const fs::path& part : folder) {
     level /= part;

@@ -341,7 +341,7 @@ TEST_F(RecoveryTest, AFailedWriteStopsTheJournalAndTheGameGoesOn) {
   EXPECT_EQ(out.status, ReplayOutcome::Status::Matched) << out.line << ": " << out.message;
 }
 
-TEST(RecoveryFolder, FollowsTheBaseDirectorySpecification) {
+TEST(RecoveryFolder, FollowsTheDesktopsStateFolderConventions) {
   static std::map<std::string, const char*> env;
   auto get = [](const char* name) -> const char* {
     auto it = env.find(name);

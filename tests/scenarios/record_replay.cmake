@@ -1,16 +1,7 @@
 # Plays one scenario folder (DIR) with the runner (SIM) while recording it, then
 # replays the journal: every checkpoint must match, and the replay must end
 # with the same report and save the same bytes. WORK is a scratch folder.
-file(STRINGS ${DIR}/args args_text)
-separate_arguments(args UNIX_COMMAND "${args_text}")
-set(plan_args)
-if(EXISTS ${DIR}/plan.txt)
-  file(READ ${DIR}/plan.txt plan)
-  string(STRIP "${plan}" plan)
-  if(NOT plan STREQUAL "")
-    set(plan_args --plan ${DIR}/plan.txt)
-  endif()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/scenario_args.cmake)
 file(MAKE_DIRECTORY ${WORK})
 
 execute_process(

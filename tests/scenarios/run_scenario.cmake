@@ -1,15 +1,6 @@
 # Runs one scenario folder (DIR) with the runner (SIM) and compares the keys of
 # expected.txt with the report.
-file(STRINGS ${DIR}/args args_text)
-separate_arguments(args UNIX_COMMAND "${args_text}")
-set(plan_args)
-if(EXISTS ${DIR}/plan.txt)
-  file(READ ${DIR}/plan.txt plan)
-  string(STRIP "${plan}" plan)
-  if(NOT plan STREQUAL "")
-    set(plan_args --plan ${DIR}/plan.txt)
-  endif()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/scenario_args.cmake)
 
 execute_process(
   COMMAND ${SIM} --load ${DIR}/start.hr2 ${args} ${plan_args} --report
