@@ -132,42 +132,71 @@ constexpr Route kRoutes[] = {
       half(49), shut(53)}},
 };
 
-constexpr IndexedRoute indexed(const Route& route) {
-  IndexedRoute out{route, {}};
-  for (int i = 0; i < kMaxRules && route.rules[i].act != Act::None; ++i) {
-    const Rule& r = route.rules[i];
+constexpr Route kEntryDoor = {0, {mask(2), half(2), open(5, 14), half(15), shut(18)}};
+
+constexpr void addRules(Walk& walk, const RuleList& rules) {
+  for (int i = 0; i < kMaxRules && rules[i].act != Act::None; ++i) {
+    const Rule& r = rules[i];
     if (r.from < 1 || r.to > kLastStep || r.from > r.to) throw "rule outside the steps";
+    if (r.value < 0 || r.value > 255) throw "value outside a step rule";
     for (int step = r.from; step <= r.to; ++step) {
-      StepRules& at = out.byStep[step];
-      if (at.count == at.index.size()) throw "too many rules on one step";
-      at.index[at.count++] = static_cast<std::uint8_t>(i);
+      StepRules& at = walk.byStep[step];
+      switch (r.act) {
+        case Act::Walk:
+          at.look.head(r.value);
+          break;
+        case Act::Stand:
+          at.look.show(0, r.value);
+          at.look.head(0);
+          break;
+        case Act::Reach:
+          at.look.show(96, r.value);
+          break;
+        case Act::Pose:
+          at.look.show(0, r.value);
+          break;
+        case Act::End:
+          at.ends = true;
+          [[fallthrough]];
+        default:
+          if (at.count == at.rules.size()) throw "too many rules on one step";
+          at.rules[at.count++] = {r.act, static_cast<std::uint8_t>(r.value)};
+          continue;
+      }
+      // The look applies before the other rules, which is the table's order
+      // as long as no look follows the end of a visit on its step.
+      if (at.ends) throw "a look after the end of a visit";
     }
   }
+}
+
+// A route's rules with the door's after them on every step.
+constexpr Walk walk(const Route& route) {
+  Walk out{};
+  addRules(out, route.rules);
+  addRules(out, kEntryDoor.rules);
   return out;
 }
 
-constexpr auto kIndexedRoutes = [] {
-  std::array<IndexedRoute, std::size(kRoutes)> out{};
-  for (std::size_t i = 0; i < std::size(kRoutes); ++i) out[i] = indexed(kRoutes[i]);
+// kWalks[i] is the walk of kRoutes[i]; the last one is the door's alone.
+constexpr auto kWalks = [] {
+  std::array<Walk, std::size(kRoutes) + 1> out{};
+  for (std::size_t i = 0; i < std::size(kRoutes); ++i) out[i] = walk(kRoutes[i]);
+  out.back() = walk({});
   return out;
 }();
+constexpr std::size_t kSellerWalkRow = std::size(kRoutes) - 1;
+constexpr std::size_t kDoorOnlyRow = std::size(kRoutes);
+static_assert(kRoutes[kSellerWalkRow].number == kSellerWalk);
 
-// Row of kRoutes for each route number; -1 where there is none.
+// Row of kWalks for each route number; the door's alone where there is none.
 constexpr auto kRowOfRoute = [] {
-  std::array<int, kLastShelfRoute + 1> rows{};
-  rows.fill(-1);
-  for (int i = 0; i < static_cast<int>(std::size(kRoutes)); ++i)
+  std::array<std::size_t, kLastShelfRoute + 1> rows{};
+  rows.fill(kDoorOnlyRow);
+  for (std::size_t i = 0; i < std::size(kRoutes); ++i)
     if (kRoutes[i].number > 0) rows[kRoutes[i].number] = i;
   return rows;
 }();
-
-constexpr const IndexedRoute& sellerWalk() {
-  return kIndexedRoutes.back();
-}
-static_assert(sellerWalk().route.number == kSellerWalk);
-
-constexpr IndexedRoute kEntryDoor =
-    indexed({0, {mask(2), half(2), open(5, 14), half(15), shut(18)}});
 
 constexpr SlotTraits kSlots[7] = {
     {},
@@ -192,17 +221,13 @@ int shelfDrawRoute(int k, int draw, int shelfCount) {
   return shelfCount >= needs ? draw + 3 : 1;
 }
 
-const IndexedRoute* findRoute(int k, int route) {
+const Walk& walkOf(int k, int route) {
   const SlotTraits& t = slotTraits(k);
-  if (t.sellerOdds != 0 && route == t.sellerRoute) return &sellerWalk();
-  if (route < 1 || route > kLastShelfRoute || kRowOfRoute[route] < 0) return nullptr;
+  if (t.sellerOdds != 0 && route == t.sellerRoute) return kWalks[kSellerWalkRow];
   // Slots 1 and 2 never draw routes past their last shelf draw; a saved game
   // that says otherwise still walks the row.
-  return &kIndexedRoutes[kRowOfRoute[route]];
-}
-
-const IndexedRoute& entryDoorRules() {
-  return kEntryDoor;
+  if (route < 1 || route > kLastShelfRoute) return kWalks[kDoorOnlyRow];
+  return kWalks[kRowOfRoute[static_cast<std::size_t>(route)]];
 }
 
 }  // namespace hibari::floor1

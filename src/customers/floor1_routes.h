@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "customers/step_look.h"
+
 namespace hibari::floor1 {
 
 enum class Act : std::uint8_t {
@@ -42,20 +44,30 @@ struct Route {
 // The longest route ends at this step; no rule lies beyond it.
 inline constexpr int kLastStep = 118;
 
-// Which of a route's rules apply on one step, in table order.
-struct StepRules {
-  std::uint8_t count = 0;
-  std::array<std::uint8_t, 5> index{};
+// One rule as a step holds it.
+struct StepRule {
+  Act act = Act::None;
+  std::uint8_t value = 0;
 };
 
-// A route with its rules looked up by step, so a script call touches only the
-// rules of its step.
-struct IndexedRoute {
-  Route route;
+// The rules of one step of a walk: the heading and sprite rules (Walk, Stand,
+// Reach, Pose) as one look, applied first, then the others in the order they
+// apply, the route's own before the door's.
+struct StepRules {
+  StepLook look;
+  bool ends = false;  // an End among the rules
+  std::uint8_t count = 0;
+  std::array<StepRule, 4> rules{};
+};
+
+// A route with the door's rules, looked up by step, so a script call touches
+// only the rules of its step.
+struct Walk {
   std::array<StepRules, kLastStep + 1> byStep{};
 
-  const StepRules* rulesAt(int step) const {
-    return step >= 0 && step <= kLastStep ? &byStep[step] : nullptr;
+  const StepRules& at(int step) const {
+    static constexpr StepRules kNone{};
+    return static_cast<unsigned>(step) <= kLastStep ? byStep[static_cast<unsigned>(step)] : kNone;
   }
 };
 
@@ -77,11 +89,9 @@ const SlotTraits& slotTraits(int k);
 // The route a shelf draw gives in slot k with the given shelves on floor 1.
 int shelfDrawRoute(int k, int draw, int shelfCount);
 
-// The rules slot k follows on route `route`; nullptr for a number the slot
-// has no route for.
-const IndexedRoute* findRoute(int k, int route);
-
-// The door rules every floor-1 visit applies after its route's rules.
-const IndexedRoute& entryDoorRules();
+// The walk of slot k on route `route`: its rules and the door's, which every
+// floor-1 visit applies after its route's. A number the slot has no route for
+// walks the door's rules alone.
+const Walk& walkOf(int k, int route);
 
 }  // namespace hibari::floor1

@@ -11,7 +11,6 @@ namespace hibari {
 namespace {
 
 using floor1::Act;
-using floor1::Rule;
 
 // The route and the person of a visit, drawn on its first call.
 void setUpVisit(Game& g, int k) {
@@ -30,25 +29,11 @@ void setUpVisit(Game& g, int k) {
   drawRegular(g, k);
 }
 
-void applyRules(GameState& s, int k, const floor1::IndexedRoute& route,
-                const floor1::StepRules& at) {
+[[gnu::noinline]] void applyRules(GameState& s, int k, const floor1::StepRules& at) {
   Customer& c = s.customers[k];
   for (int i = 0; i < at.count; ++i) {
-    const Rule& r = route.route.rules[at.index[i]];
+    const floor1::StepRule& r = at.rules[static_cast<std::size_t>(i)];
     switch (r.act) {
-      case Act::Walk:
-        c.direction = r.value;
-        break;
-      case Act::Stand:
-        setCell(c, 0, r.value);
-        c.direction = 0;
-        break;
-      case Act::Reach:
-        setCell(c, 96, r.value);
-        break;
-      case Act::Pose:
-        setCell(c, 0, r.value);
-        break;
       case Act::Nudge:
         countUp(c.x, -6);
         countUp(c.y, 3);
@@ -75,16 +60,24 @@ void applyRules(GameState& s, int k, const floor1::IndexedRoute& route,
         doorShut(s);
         break;
       case Act::None:
-        break;
+      case Act::Walk:
+      case Act::Stand:
+      case Act::Reach:
+      case Act::Pose:
+        break;  // part of the step's look
     }
   }
 }
 
-// Most steps have no rule, of the route or of the door: look before calling.
-void applyStep(GameState& s, int k, const floor1::IndexedRoute* route, int step) {
-  if (route == nullptr) return;
-  const floor1::StepRules* at = route->rulesAt(step);
-  if (at != nullptr && at->count != 0) applyRules(s, k, *route, *at);
+// A trade the step asked for: the sale, or the purchase (whose request ends here).
+[[gnu::noinline]] void trade(Game& g, int k) {
+  Customer& c = g.s.customers[k];
+  if (c.tradeRequest == 1) {
+    sellBook(g, k);
+  } else if (c.tradeRequest == 2) {
+    buyBooks(g, k);
+    c.tradeRequest = 0;
+  }
 }
 
 }  // namespace
@@ -96,17 +89,11 @@ void runFloor1Script(Game& g, int k) {
   if (c.started == 0) setUpVisit(g, k);
 
   countUp(c.scriptStep);
-  const int step = c.scriptStep;
   // The route is found before any rule of the step applies.
-  const floor1::IndexedRoute* route = floor1::findRoute(k, c.route);
-  applyStep(s, k, route, step);
-  applyStep(s, k, &floor1::entryDoorRules(), step);
-  if (c.tradeRequest == 1) {
-    sellBook(g, k);
-  } else if (c.tradeRequest == 2) {
-    buyBooks(g, k);
-    c.tradeRequest = 0;
-  }
+  const floor1::StepRules& at = floor1::walkOf(k, c.route).at(c.scriptStep);
+  applyLook(c, at.look);
+  if (at.count != 0) applyRules(s, k, at);
+  if (c.tradeRequest != 0) trade(g, k);
   stepCustomer(s, k, s.walkStep);
 }
 

@@ -73,14 +73,53 @@ constexpr Rule shut(int at) {
   return {RuleKind::DoorShut, at, at, 0, 0};
 }
 
+constexpr bool isLook(RuleKind kind) {
+  return kind == RuleKind::Direction || kind == RuleKind::Stand || kind == RuleKind::Cell ||
+         kind == RuleKind::Stop;
+}
+
+// The look of a step goes before its other rules. That keeps the table's
+// order because no rule covers step 0 (where an ended visit's step is), a
+// rule that moves the step elsewhere is its table's last, and on a step no
+// look follows a rule that ends a visit.
 constexpr RuleTable table(const RuleList& rules) {
   std::size_t n = 0;
   while (n < kMaxRulesPerLeg && rules[n].kind != RuleKind::None) ++n;
   RuleTable t;
   t.rules = {rules, n};
-  for (std::size_t i = 0; i < n; ++i)
-    for (int step = rules[i].from; step <= rules[i].to && step <= kLastStep; ++step)
-      t.covering[static_cast<std::size_t>(step)] |= std::uint32_t{1} << i;
+  std::array<bool, kLastStep + 1> ended{};
+  for (std::size_t i = 0; i < n; ++i) {
+    const Rule& r = rules[i];
+    if (r.from < 1 || r.from > r.to || r.to > kLastStep) throw "rule outside the steps";
+    if (r.kind == RuleKind::NextRoute && r.a != 0 && i + 1 != n)
+      throw "a rule after one that moves the step";
+    for (int step = r.from; step <= r.to; ++step) {
+      StepRules& at = t.byStep[static_cast<std::size_t>(step)];
+      switch (r.kind) {
+        case RuleKind::Direction:
+          at.look.head(r.a);
+          break;
+        case RuleKind::Stand:
+          at.look.show(0, r.a);
+          at.look.head(0);
+          break;
+        case RuleKind::Cell:
+          at.look.show(r.a, r.b);
+          break;
+        case RuleKind::Stop:
+          at.look.head(0);
+          break;
+        case RuleKind::End:
+        case RuleKind::Finish:
+          ended[static_cast<std::size_t>(step)] = true;
+          [[fallthrough]];
+        default:
+          at.others |= std::uint32_t{1} << i;
+          continue;
+      }
+      if (ended[static_cast<std::size_t>(step)]) throw "a look after the end of a visit";
+    }
+  }
   return t;
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+#include "customers/step_look.h"
+
 namespace hibari::floor2 {
 
 enum class RuleKind : std::uint8_t {
@@ -47,16 +49,25 @@ using RuleList = Rule[kMaxRulesPerLeg];
 
 inline constexpr int kLastStep = 170;  // no walk here goes beyond it
 
-// A rule list ready to run: the rules in table order and, for every step, the
-// set of rules (bit i for rule i) that cover it. The walks run on every tick
-// for seven slots; this finds the one or two rules of a step without looking
-// at the others.
+// The rules that cover one step: the heading and sprite rules (Direction,
+// Stand, Cell, Stop) as one look, applied first, and the others as a set
+// (bit i for rule i), applied after it in table order.
+struct StepRules {
+  StepLook look;
+  std::uint32_t others = 0;
+};
+inline constexpr StepRules kNoRules{};
+
+// A rule list ready to run: the rules in table order and what covers each
+// step. The walks run on every tick for seven slots; this finds the rules of
+// a step without looking at the others.
 struct RuleTable {
   std::span<const Rule> rules;
-  std::array<std::uint32_t, kLastStep + 1> covering{};
+  std::array<StepRules, kLastStep + 1> byStep{};
 
-  constexpr std::uint32_t coveringAt(int step) const {
-    return step >= 0 && step <= kLastStep ? covering[static_cast<std::size_t>(step)] : 0;
+  constexpr const StepRules& at(int step) const {
+    return static_cast<unsigned>(step) <= kLastStep ? byStep[static_cast<std::size_t>(step)]
+                                                    : kNoRules;
   }
 };
 static_assert(kMaxRulesPerLeg <= 32, "one bit per rule");

@@ -28,20 +28,11 @@ void applyRule(const ScriptCall& call, const Rule& r) {
   Customer& c = s.customers[call.k];
   switch (r.kind) {
     case RuleKind::None:
-      break;
     case RuleKind::Direction:
-      c.direction = r.a;
-      break;
     case RuleKind::Stand:
-      setCell(c, 0, r.a);
-      c.direction = 0;
-      break;
     case RuleKind::Cell:
-      setCell(c, r.a, r.b);
-      break;
     case RuleKind::Stop:
-      c.direction = 0;
-      break;
+      break;  // part of the step's look
     case RuleKind::Shift:
       countUp(c.x, 6);
       countUp(c.y, 4);
@@ -100,25 +91,28 @@ void applyRule(const ScriptCall& call, const Rule& r) {
 }
 
 // Applies, in table order, the rules of `pending` (bit i for rule i), the
-// rules that cover the slot's current step. The step is read afresh after each
-// rule: a visit that ends frees the slot and resets it to 0, and nothing
-// further of the table applies then.
-void applyPending(const ScriptCall& call, const RuleTable& table, std::uint32_t pending) {
+// rules besides the look that cover the slot's current step. The step is read
+// afresh after each rule: a visit that ends frees the slot and resets it to 0,
+// and nothing further of the table applies then.
+[[gnu::noinline]] void applyPending(const ScriptCall& call, const RuleTable& table,
+                                    std::uint32_t pending) {
   const int& step = call.g.s.customers[call.k].scriptStep;
   while (pending != 0) {
     const int i = std::countr_zero(pending);
     const int before = step;
     applyRule(call, table.rules[static_cast<std::size_t>(i)]);
     const std::uint32_t later = ~((std::uint32_t{2} << i) - 1);
-    pending = (step == before ? pending : table.coveringAt(step)) & later;
+    pending = (step == before ? pending : table.at(step).others) & later;
   }
 }
 
-// Every rule that covers the slot's current step. Most steps of most tables
-// have none, and then this is one lookup.
-void applyRules(const ScriptCall& call, const RuleTable& table) {
-  const std::uint32_t pending = table.coveringAt(call.g.s.customers[call.k].scriptStep);
-  if (pending != 0) applyPending(call, table, pending);
+// Every rule that covers the slot's current step. Most steps of a walk have
+// only a look, and then nothing else is called.
+inline void applyRules(const ScriptCall& call, const RuleTable& table) {
+  Customer& c = call.g.s.customers[call.k];
+  const StepRules& at = table.at(c.scriptStep);
+  applyLook(c, at.look);
+  if (at.others != 0) applyPending(call, table, at.others);
 }
 
 // One block of a script: runs when the slot's route is `route` at the moment

@@ -42,13 +42,6 @@ void placeAtDoor(Customer& c) {
 
 }  // namespace
 
-void setCell(Customer& c, int column, int row) {
-  c.frameX = column;
-  c.frameY = row;
-  c.maskX = column + 16;
-  c.maskY = row;
-}
-
 void spawnCustomers(Game& g) {
   GameState& s = g.s;
   if (s.floors[1].onFire != 0 || s.floors[2].onFire != 0) return;
@@ -92,19 +85,6 @@ void runCustomerScripts(Game& g) {
   runCleanerScript(g, 7);
   runCleanerScript(g, 8);
   for (int k = 9; k <= kSlotCount; ++k) runFloor2Script(g, k);
-}
-
-void stepCustomer(GameState& s, int k, int step) {
-  // Screen movement of one step for direction 1..4, in steps across and down.
-  static constexpr int kAcross[5] = {0, -2, 2, 2, -2};
-  static constexpr int kDown[5] = {0, -1, -1, 1, 1};
-  Customer& c = s.customers[k];
-  const int d = c.direction;
-  if (d < 1 || d > 4) return;  // standing: the position is not even written
-  // Positions stop at the whole-number bound: a person of a loaded game that
-  // never reaches the end of its walk must not run past what a save may hold.
-  countUp(c.x, static_cast<long long>(kAcross[d]) * step);
-  countUp(c.y, static_cast<long long>(kDown[d]) * step);
 }
 
 void freeCustomer(GameState& s, int k) {

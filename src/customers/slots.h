@@ -3,6 +3,7 @@
 // The thirteen person slots: arrival, walking frames, the step machinery and
 // the shop door. The per-slot scripts build on these.
 
+#include "customers/step_look.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -29,7 +30,18 @@ void animateWalkFrames(GameState& s);
 void runCustomerScripts(Game& g);
 
 // One step in the current direction: walkStep, or the slot's own stepSize.
-void stepCustomer(GameState& s, int k, int step);
+inline void stepCustomer(GameState& s, int k, int step) {
+  // Screen movement of one step for direction 1..4, in steps across and down.
+  static constexpr int kAcross[5] = {0, -2, 2, 2, -2};
+  static constexpr int kDown[5] = {0, -1, -1, 1, 1};
+  Customer& c = s.customers[k];
+  const int d = c.direction;
+  if (d < 1 || d > 4) return;  // standing: the position is not even written
+  // Positions stop at the whole-number bound: a person of a loaded game that
+  // never reaches the end of its walk must not run past what a save may hold.
+  countUp(c.x, static_cast<long long>(kAcross[d]) * step);
+  countUp(c.y, static_cast<long long>(kDown[d]) * step);
+}
 // Ends the visit; route, frame and person fields keep their values.
 void freeCustomer(GameState& s, int k);
 // Empties slot k as eviction does: the visit ends with no effect of its own,
@@ -37,7 +49,17 @@ void freeCustomer(GameState& s, int k);
 void vacateSlot(GameState& s, int k);
 
 // Sprite cells: standing (column 0) or any column, in facing row `row`.
-void setCell(Customer& c, int column, int row);
+inline void setCell(Customer& c, int column, int row) {
+  c.frameX = column;
+  c.frameY = row;
+  c.maskX = column + 16;
+  c.maskY = row;
+}
+
+inline void applyLook(Customer& c, StepLook look) {
+  if (look.heads) c.direction = look.direction;
+  if (look.shows) setCell(c, look.column, look.row);
+}
 
 // The door commands. Shut leaves a door that shows open as it is.
 void doorHalf(GameState& s);
