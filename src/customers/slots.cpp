@@ -60,22 +60,55 @@ void startCleaningVisit(GameState& s, int slot) {
   c.route = 1;
 }
 
+namespace {
+
+// Frames 1, 3, 5 and 7 change the cell (stride, stand, stride, stand); the
+// even frames keep it. Frame 7 closes the cycle.
+constexpr int kColumnAtFrame[8] = {-1, 32, -1, 0, -1, 64, -1, 0};
+
+void animateAnyFrame(Customer& c) {
+  if (c.direction != 0) c.walkFrame += 1;
+  // A loaded game may hold frame 7, which the cycle never keeps: step 8 ends
+  // the cycle as 7 does.
+  if (c.walkFrame > 7) c.walkFrame = 7;
+  const int d = c.direction;
+  if (d < 1 || d > 4) return;  // a standing person keeps the cell its script set
+  const int frame = c.walkFrame;
+  if (frame < 0 || kColumnAtFrame[frame] < 0) return;
+  setCell(c, kColumnAtFrame[frame], kFacingRow[d]);
+  if (frame == 7) c.walkFrame = 0;
+}
+
+// A walking person's next frame, by the frame it shows now: what the frame
+// becomes and the cell column it turns to (-1: the cell stays). Frame 7 goes
+// on as 6 does.
+struct FrameStep {
+  int next;
+  int column;
+};
+constexpr FrameStep kWalkingFrom[8] = {{1, 32}, {2, -1}, {3, 0}, {4, -1},
+                                       {5, 64}, {6, -1}, {0, 0}, {0, 0}};
+
+}  // namespace
+
 void animateWalkFrames(GameState& s) {
   for (int k = 1; k <= kSlotCount; ++k) {
     Customer& c = s.customers[k];
-    if (c.direction != 0) c.walkFrame += 1;
-    // A loaded game may hold frame 7, which the cycle never keeps: step 8 ends
-    // the cycle as 7 does.
-    if (c.walkFrame > 7) c.walkFrame = 7;
     const int d = c.direction;
-    if (d < 1 || d > 4) continue;  // a standing person keeps the cell its script set
-    // Frames 1, 3, 5 and 7 change the cell (stride, stand, stride, stand);
-    // the even frames keep it. Frame 7 closes the cycle.
-    static constexpr int kColumnAtFrame[8] = {-1, 32, -1, 0, -1, 64, -1, 0};
     const int frame = c.walkFrame;
-    if (frame < 0 || kColumnAtFrame[frame] < 0) continue;
-    setCell(c, kColumnAtFrame[frame], kFacingRow[d]);
-    if (frame == 7) c.walkFrame = 0;
+    if (d < 1 || d > 4 || frame < 0 || frame > 7) {
+      animateAnyFrame(c);  // standing, or a loaded game's odd values
+      continue;
+    }
+    // Whether this frame changes the cell alternates from tick to tick, so
+    // the cell is written without a branch.
+    const FrameStep step = kWalkingFrom[frame];
+    const bool turns = step.column >= 0;
+    c.walkFrame = step.next;
+    c.frameX.assignIf(turns, step.column);
+    c.frameY.assignIf(turns, kFacingRow[d]);
+    c.maskX.assignIf(turns, step.column + 16);
+    c.maskY.assignIf(turns, kFacingRow[d]);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 
 namespace hibari {
@@ -26,6 +27,17 @@ class Opt {
   constexpr void unset() {
     value_ = T{};
     set_ = false;
+  }
+
+  // Writes v only when `when` holds, without a branch: for per-tick updates
+  // whose condition changes from one tick to the next.
+  constexpr void assignIf(bool when, const T& v) {
+    // A mask rather than a choice: compilers turn `when ? v : value_` back
+    // into a branch, and this runs for every slot on every tick.
+    static_assert(std::is_integral_v<T>, "a masked write needs whole numbers");
+    const T all = -static_cast<T>(when);
+    value_ = (v & all) | (value_ & ~all);
+    set_ = set_ | when;
   }
 
   template <class U>

@@ -138,6 +138,41 @@ TEST_F(MainTickTest, WalkFramesCycleOnCountsOneThreeFiveSeven) {
   EXPECT_EQ(c.frameX, 96);  // a standing person keeps the cell its script set
 }
 
+// A loaded game may hold any frame and direction; a walking person's cell
+// fields are written only on the frames that change the cell.
+TEST_F(MainTickTest, WalkFramesFromLoadedValues) {
+  struct Case {
+    int direction, frame;
+    int frameAfter;
+    int column;  // -1: the cell is left as it was, unset
+  };
+  const Case cases[] = {
+      {3, 7, 0, 0},     // frame 7 goes on as 6 does
+      {3, 9, 0, 0},     // past 7: stops at 7, which closes the cycle
+      {0, 9, 7, -1},    // standing: only brought back to 7
+      {5, 2, 3, -1},    // no such direction: counts, keeps the cell
+      {2, -3, -2, -1},  // a negative frame counts up, keeps the cell
+      {2, 1, 2, -1},    // an even frame keeps the cell
+      {4, 4, 5, 64},
+  };
+  for (const Case& t : cases) {
+    Customer& c = s.customers[5];
+    c = Customer{};
+    c.direction = t.direction;
+    c.walkFrame = t.frame;
+    animateWalkFrames(s);
+    SCOPED_TRACE(::testing::Message() << "direction " << t.direction << " frame " << t.frame);
+    EXPECT_EQ(c.walkFrame, t.frameAfter);
+    EXPECT_EQ(c.frameX.isSet(), t.column >= 0);
+    EXPECT_EQ(c.maskY.isSet(), t.column >= 0);
+    if (t.column >= 0) {
+      EXPECT_EQ(c.frameX, t.column);
+      EXPECT_EQ(c.maskX, t.column + 16);
+      EXPECT_EQ(c.frameY, kFacingRow[t.direction]);
+    }
+  }
+}
+
 TEST_F(MainTickTest, DoorShutLeavesAnOpenDoorOpen) {
   doorOpen(s);
   doorShut(s);
