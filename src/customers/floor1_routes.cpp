@@ -185,18 +185,11 @@ constexpr auto kWalks = [] {
   out.back() = walk({});
   return out;
 }();
-constexpr std::size_t kSellerWalkRow = std::size(kRoutes) - 1;
-constexpr std::size_t kDoorOnlyRow = std::size(kRoutes);
+constexpr std::uint8_t kSellerWalkRow = std::size(kRoutes) - 1;
+constexpr std::uint8_t kDoorOnlyRow = std::size(kRoutes);
+// The highest route number a slot walks: slot 4's seller walk.
+constexpr int kLastRouteNumber = 23;
 static_assert(kRoutes[kSellerWalkRow].number == kSellerWalk);
-
-// Row of kWalks for each route number; the door's alone where there is none.
-constexpr auto kRowOfRoute = [] {
-  std::array<std::size_t, kLastShelfRoute + 1> rows{};
-  rows.fill(kDoorOnlyRow);
-  for (std::size_t i = 0; i < std::size(kRoutes); ++i)
-    if (kRoutes[i].number > 0) rows[kRoutes[i].number] = i;
-  return rows;
-}();
 
 constexpr SlotTraits kSlots[7] = {
     {},
@@ -207,6 +200,22 @@ constexpr SlotTraits kSlots[7] = {
     {19, 18, 0, 0},   // slot 5
     {19, 18, 0, 0},   // slot 6
 };
+
+// Row of kWalks for each slot and route number; the door's alone where the
+// slot has no such route.
+constexpr auto kRowOfRoute = [] {
+  std::array<std::array<std::uint8_t, kLastRouteNumber + 1>, 7> rows{};
+  for (auto& slot : rows) slot.fill(kDoorOnlyRow);
+  for (int k = 1; k <= 6; ++k) {
+    // Slots 1 and 2 never draw routes past their last shelf draw; a saved
+    // game that says otherwise still walks the row.
+    for (std::size_t i = 0; i < std::size(kRoutes); ++i)
+      if (kRoutes[i].number > 0) rows[k][kRoutes[i].number] = static_cast<std::uint8_t>(i);
+    // A seller's walk takes the place of the shelf route of its number.
+    if (kSlots[k].sellerOdds != 0) rows[k][kSlots[k].sellerRoute] = kSellerWalkRow;
+  }
+  return rows;
+}();
 
 }  // namespace
 
@@ -222,12 +231,8 @@ int shelfDrawRoute(int k, int draw, int shelfCount) {
 }
 
 const Walk& walkOf(int k, int route) {
-  const SlotTraits& t = slotTraits(k);
-  if (t.sellerOdds != 0 && route == t.sellerRoute) return kWalks[kSellerWalkRow];
-  // Slots 1 and 2 never draw routes past their last shelf draw; a saved game
-  // that says otherwise still walks the row.
-  if (route < 1 || route > kLastShelfRoute) return kWalks[kDoorOnlyRow];
-  return kWalks[kRowOfRoute[static_cast<std::size_t>(route)]];
+  if (route < 0 || route > kLastRouteNumber) return kWalks[kDoorOnlyRow];
+  return kWalks[kRowOfRoute[k][route]];
 }
 
 }  // namespace hibari::floor1

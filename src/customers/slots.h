@@ -56,8 +56,10 @@ inline void setCell(Customer& c, int column, int row) {
   c.maskY = row;
 }
 
+// The heading is written without a branch: which steps carry one differs
+// from slot to slot and phase to phase.
 inline void applyLook(Customer& c, StepLook look) {
-  if (look.heads) c.direction = look.direction;
+  c.direction.assignIf(look.heads, look.direction);
   if (look.shows) setCell(c, look.column, look.row);
 }
 
