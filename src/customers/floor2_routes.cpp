@@ -123,6 +123,13 @@ constexpr RuleTable table(const RuleList& rules) {
   return t;
 }
 
+// The door's tables are applied without a look.
+constexpr bool hasNoLook(const RuleTable& t) {
+  for (const Rule& r : t.rules)
+    if (isLook(r.kind)) return false;
+  return true;
+}
+
 // Leg A, the same for every trip: in through the door, down to the stairs at
 // the left edge, up one stair step, and on to floor 2.
 constexpr RuleList kLegA = {
@@ -271,12 +278,14 @@ constexpr auto kLegBTables = [] {
 constexpr RuleTable kLegATable = table(kLegA);
 constexpr RuleTable kLegCTable = table(kLegC);
 constexpr RuleTable kEntryDoorTable = table(kEntryDoor);
+static_assert(hasNoLook(kEntryDoorTable));
 constexpr RuleTable kCleanerStages[3][4] = {
     {},
     {{}, table(kFloor1Cleaner)},
     {{}, table(kFloor2CleanerStage1), table(kFloor2CleanerStage2), table(kFloor2CleanerStage3)},
 };
 constexpr RuleTable kFloor2CleanerDoorTable = table(kFloor2CleanerDoor);
+static_assert(hasNoLook(kFloor2CleanerDoorTable));
 
 // Slot 9 climbs with its own step and reaches shelf 16 one shelf earlier;
 // slot 13 leaves trip 3 like the longer trips.

@@ -115,6 +115,12 @@ inline void applyRules(const ScriptCall& call, const RuleTable& table) {
   if (at.others != 0) applyPending(call, table, at.others);
 }
 
+// The door's rules of the current step; its tables hold no look.
+inline void applyDoorRules(const ScriptCall& call, const RuleTable& door) {
+  const std::uint32_t others = door.at(call.g.s.customers[call.k].scriptStep).others;
+  if (others != 0) applyPending(call, door, others);
+}
+
 // One block of a script: runs when the slot's route is `route` at the moment
 // it is tested, and begins by counting the step.
 void runBlock(const ScriptCall& call, int route, const RuleTable& rules) {
@@ -160,7 +166,7 @@ void runFloor2Script(Game& g, int k) {
     if (c.route == legCRoute(trip)) runBlock(call, c.route, legCRules());
   }
 
-  applyRules(call, entryDoorRules());
+  applyDoorRules(call, entryDoorRules());
 
   if (c.tradeRequest == 1) {
     sellBook(g, k);
@@ -180,7 +186,7 @@ void runCleanerScript(Game& g, int k) {
   // Stages in order: one that hands over lets the next run in the same call.
   for (int stage = 1; stage <= cleanerStageCount(k); ++stage)
     runBlock(call, stage, cleanerStageRules(k, stage));
-  if (k == 8) applyRules(call, floor2CleanerDoorRules());
+  if (k == 8) applyDoorRules(call, floor2CleanerDoorRules());
   stepCustomer(g.s, k, c.stepSize);
 }
 
