@@ -96,8 +96,9 @@ void animateWalkFrames(GameState& s) {
     Customer& c = s.customers[k];
     const int d = c.direction;
     const int frame = c.walkFrame;
+    if (d == 0 && frame >= 0 && frame <= 7) continue;  // standing: nothing changes
     if (d < 1 || d > 4 || frame < 0 || frame > 7) {
-      animateAnyFrame(c);  // standing, or a loaded game's odd values
+      animateAnyFrame(c);  // a loaded game's odd values
       continue;
     }
     // Whether this frame changes the cell alternates from tick to tick, so
