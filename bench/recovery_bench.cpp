@@ -72,10 +72,7 @@ struct Played {
   explicit Played(const fs::path& folder) {
     std::string error;
     journal = RecoveryJournal::open(folder, &error);
-    platform.onEvent = [this](const HeadlessPlatform::Event& e) {
-      if (e.kind == HeadlessPlatform::Event::Question) journal->answered(e.flag);
-      if (e.kind == HeadlessPlatform::Event::Notice) journal->noticeClosed();
-    };
+    platform.onEvent = [this](const HeadlessPlatform::Event& e) { tellObserver(g, e); };
     startUp(g);
     g.observer = journal.get();
     dispatch(g, Input::seeded(5));

@@ -126,6 +126,12 @@ std::string entryText(const Input& in) {
 
 }  // namespace
 
+void tellObserver(const Game& g, const HeadlessPlatform::Event& e) {
+  if (g.observer == nullptr) return;
+  if (e.kind == HeadlessPlatform::Event::Question) g.observer->answered(e.flag);
+  if (e.kind == HeadlessPlatform::Event::Notice) g.observer->noticeClosed();
+}
+
 bool journaledTimer(TimerId id) {
   return id != TimerId::MainTick && id != TimerId::Caption && id != TimerId::Palette;
 }

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "door/input.h"
+#include "platform/headless_platform.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -48,6 +49,10 @@ inline constexpr std::uintmax_t kMaxJournalBytes = 256u << 20;
 // Why a journal cannot be written at `path` before anything is tried (it
 // exists and is not a regular file); nothing when it may be.
 std::optional<std::string> journalPathProblem(const std::string& path);
+
+// What a headless player did in a message box (a question's answer, a
+// notice's OK) told to the game's observer, as the window's platform tells it.
+void tellObserver(const Game& g, const HeadlessPlatform::Event& e);
 
 // Timer rows that only draw what the record says and change nothing in it;
 // they are not journaled.

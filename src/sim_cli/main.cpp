@@ -346,10 +346,8 @@ int run(const Options& o) {
   platform.onEvent = [&clock, &g](const HeadlessPlatform::Event& e) {
     using E = HeadlessPlatform::Event;
     printShown(g, e);
-    if (e.kind == E::Notice || e.kind == E::Question) {
-      if (g.observer && e.kind == E::Notice) g.observer->noticeClosed();
-      if (g.observer && e.kind == E::Question) g.observer->answered(e.flag);
-    } else if ((e.kind == E::TickOn && e.flag) || e.kind == E::TickInterval) {
+    tellObserver(g, e);
+    if ((e.kind == E::TickOn && e.flag) || e.kind == E::TickInterval) {
       clock.restartMainTick();
     }
   };

@@ -30,8 +30,7 @@ class RecordedGame {
   RecordedGame(const std::filesystem::path& journal, std::uint64_t seed) : clock(g, platform) {
     platform.onEvent = [this](const HeadlessPlatform::Event& e) {
       using E = HeadlessPlatform::Event;
-      if (e.kind == E::Question && writer) writer->answered(e.flag);
-      if (e.kind == E::Notice && writer) writer->noticeClosed();
+      tellObserver(g, e);
       if ((e.kind == E::TickOn && e.flag) || e.kind == E::TickInterval) clock.restartMainTick();
     };
     startUp(g);

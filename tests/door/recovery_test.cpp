@@ -32,15 +32,7 @@ using testing::writeText;
 // journal, as the window has them.
 class Both : public InputObserver {
  public:
-  Both(RecordedGame& r, RecoveryJournal& j) : r_(r), j_(j) {
-    r.g.observer = this;
-    auto shown = r.platform.onEvent;
-    r.platform.onEvent = [this, shown](const HeadlessPlatform::Event& e) {
-      shown(e);
-      if (e.kind == HeadlessPlatform::Event::Question) j_.answered(e.flag);
-      if (e.kind == HeadlessPlatform::Event::Notice) j_.noticeClosed();
-    };
-  }
+  Both(RecordedGame& r, RecoveryJournal& j) : r_(r), j_(j) { r.g.observer = this; }
   void dispatching(const Game& g, const Input& in) override {
     r_.writer->dispatching(g, in);
     j_.dispatching(g, in);
@@ -49,8 +41,14 @@ class Both : public InputObserver {
     r_.writer->dispatched(g, in, f);
     j_.dispatched(g, in, f);
   }
-  void answered(bool) override {}  // the platform's events tell both
-  void noticeClosed() override {}
+  void answered(bool yes) override {
+    r_.writer->answered(yes);
+    j_.answered(yes);
+  }
+  void noticeClosed() override {
+    r_.writer->noticeClosed();
+    j_.noticeClosed();
+  }
   void modalEnded(Window w) override {
     r_.writer->modalEnded(w);
     j_.modalEnded(w);
@@ -319,10 +317,7 @@ TEST_F(RecoveryTest, AFailedWriteStopsTheJournalAndTheGameGoesOn) {
   HeadlessPlatform p;
   Game g(p);
   // The platform tells the journal the answers and notices, as the window's does.
-  p.onEvent = [&](const HeadlessPlatform::Event& e) {
-    if (e.kind == HeadlessPlatform::Event::Question) journal->answered(e.flag);
-    if (e.kind == HeadlessPlatform::Event::Notice) journal->noticeClosed();
-  };
+  p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObserver(g, e); };
   startUp(g);
   g.observer = journal.get();
   dispatch(g, Input::load(busyShopSave()));

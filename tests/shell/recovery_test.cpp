@@ -199,10 +199,7 @@ TEST_F(RecoveryWindowTest, TheQuestionComesBeforeTheFileNamedOnTheCommandLine) {
       ASSERT_TRUE(journal) << error;
       HeadlessPlatform p;
       Game g(p);
-      p.onEvent = [&](const HeadlessPlatform::Event& e) {
-        if (e.kind == HeadlessPlatform::Event::Question) journal->answered(e.flag);
-        if (e.kind == HeadlessPlatform::Event::Notice) journal->noticeClosed();
-      };
+      p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObserver(g, e); };
       startUp(g);
       g.observer = journal.get();
       dispatch(g, Input::load(testing::busyShopSave(500)));
