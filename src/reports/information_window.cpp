@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "door/input.h"
 #include "reports/information.h"
@@ -84,7 +85,12 @@ bool InformationWindow::eventFilter(QObject* watched, QEvent* event) {
 void InformationWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(Qt::black);
-  p.drawRect(0, px(90), px(2775) - 1, px(240) - 1);  // Shape1 frames the funds
+  // Shape1 frames the funds with their unit; a unit wider than 円 (" yen")
+  // widens the frame rather than crossing it.
+  int width = px(2775);
+  if (const auto* unit = findChild<QLabel*>("Label2"))
+    width = std::max(width, unit->x() + unit->fontMetrics().horizontalAdvance(unit->text()) + 3);
+  p.drawRect(0, px(90), width - 1, px(240) - 1);
 }
 
 }  // namespace hibari

@@ -369,6 +369,20 @@ TEST_F(EnglishGame, TheFrameItsMenusAndEveryChildWindowReadInEnglish) {
   EXPECT_EQ(howToPlay->windowTitle(), "How to Play");
 }
 
+// " yen" is wider than 円: the frame around the funds still holds it, its top
+// edge running on over the unit's last letter.
+TEST_F(EnglishGame, TheFundsFrameHoldsTheirUnit) {
+  auto* info = frame.findChild<QMdiSubWindow*>("Form2")->widget();
+  auto* unit = child<QLabel>(info, "Label2");
+  ASSERT_EQ(unit->text(), " yen");
+  QTest::qWait(50);
+  const QImage seen = info->grab().toImage();
+  const int dpr = qRound(info->devicePixelRatioF());
+  const int unitEnd = unit->x() + unit->fontMetrics().horizontalAdvance(unit->text());
+  const int frameTop = 6;  // px(90)
+  EXPECT_LT(qGray(seen.pixel(unitEnd * dpr, frameTop * dpr)), 128);
+}
+
 TEST_F(EnglishGame, EveryDialogAndItsMessagesReadInEnglish) {
   auto check = [](QWidget* d) { expectReadable(d, d->objectName().toStdString()); };
   auto message = [&](bool yes) {
