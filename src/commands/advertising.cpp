@@ -1,18 +1,20 @@
 #include "commands/advertising.h"
 
+#include "platform/texts.h"
+
 namespace hibari {
 
 const AdPurchase kPosterPurchases[6] = {
     {0, 0, 0, ""},
-    {100000, 1, 1, "ポスターを貼りました"},
-    {200000, 2, 2, "ポスターを貼りました"},
-    {1000000, 3, 3, "ポスターを貼りました"},
-    {2000000, 4, 4, "ポスターを貼りました"},
-    {10000000, 5, 5, "ポスターを貼りました"},
+    {100000, 1, 1, HIBARI_TR_NOOP("hibari", "ポスターを貼りました")},
+    {200000, 2, 2, HIBARI_TR_NOOP("hibari", "ポスターを貼りました")},
+    {1000000, 3, 3, HIBARI_TR_NOOP("hibari", "ポスターを貼りました")},
+    {2000000, 4, 4, HIBARI_TR_NOOP("hibari", "ポスターを貼りました")},
+    {10000000, 5, 5, HIBARI_TR_NOOP("hibari", "ポスターを貼りました")},
 };
-const AdPurchase kMagazineAd = {200000, 2, 1, "雑誌に載せました"};
-const AdPurchase kNewspaperAd = {350000, 2, 2, "広告に載せました"};
-const AdPurchase kTelevisionAd = {2000000, 4, 2, "ＣＭを作りました"};
+const AdPurchase kMagazineAd = {200000, 2, 1, HIBARI_TR_NOOP("hibari", "雑誌に載せました")};
+const AdPurchase kNewspaperAd = {350000, 2, 2, HIBARI_TR_NOOP("hibari", "広告に載せました")};
+const AdPurchase kTelevisionAd = {2000000, 4, 2, HIBARI_TR_NOOP("hibari", "ＣＭを作りました")};
 
 namespace {
 
@@ -20,11 +22,11 @@ constexpr std::string_view kPosterPriceTexts[6] = {"",        "100000",  "200000
                                                    "1000000", "2000000", "10000000"};
 constexpr std::string_view kPosterQuestions[6] = {
     "",
-    "５００枚作ります。１０００００円です",
-    "１０００枚作ります。２０００００円です",
-    "５０００枚作ります。１００００００円です",
-    "１００００枚作ります。２００００００円です",
-    "５００００枚作ります。１０００００００円です",
+    HIBARI_TR_NOOP("hibari", "５００枚作ります。１０００００円です"),
+    HIBARI_TR_NOOP("hibari", "１０００枚作ります。２０００００円です"),
+    HIBARI_TR_NOOP("hibari", "５０００枚作ります。１００００００円です"),
+    HIBARI_TR_NOOP("hibari", "１００００枚作ります。２００００００円です"),
+    HIBARI_TR_NOOP("hibari", "５００００枚作ります。１０００００００円です"),
 };
 
 Window dialogOf(Medium m) {

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/texts.h"
 #include "sim/fires.h"
 
 namespace hibari {
 
 namespace {
 
-constexpr const char* kJudge = "裁判官";
+constexpr const char* kJudge = HIBARI_TR_NOOP("hibari", "裁判官");
 
 void acquit(Game& g) {
-  g.platform.notify({"判決をいいわたします", kJudge});
-  g.platform.notify({"無罪", "判決"});
+  g.platform.notify({HIBARI_TR_NOOP("hibari", "判決をいいわたします"), kJudge});
+  g.platform.notify({HIBARI_TR_NOOP("hibari", "無罪"), HIBARI_TR_NOOP("hibari", "判決")});
   g.s.onTrial = 0;
   resumeMainTick(g);
 }
@@ -20,8 +21,8 @@ void acquit(Game& g) {
 // A guilty verdict ends the game for good: no tick, no frame, only 終了 and
 // help remain; the store view keeps the courtroom with the closing banner.
 void convict(Game& g) {
-  g.platform.notify({"判決をいいわたします", kJudge});
-  g.platform.notify({"有罪", "判決"});
+  g.platform.notify({HIBARI_TR_NOOP("hibari", "判決をいいわたします"), kJudge});
+  g.platform.notify({HIBARI_TR_NOOP("hibari", "有罪"), HIBARI_TR_NOOP("hibari", "判決")});
   g.ui.gameOver = true;
   setMainTickOn(g, false);
   g.ui.frameTimerOn = false;
@@ -41,19 +42,20 @@ void callFireBrigade(Game& g) {
   const int f = s.currentFloor;
   FloorState& fl = s.floors[f];
   if (fl.onFire == 0) {
-    g.platform.notify({"火事はおこっていません"});
+    g.platform.notify({HIBARI_TR_NOOP("hibari", "火事はおこっていません")});
     return;
   }
-  const char* question =
-      f == 1 ? "消防車を呼びます、５００万円です" : "消防車を呼びます、５００万円ですです";
-  if (!g.platform.ask({question, "消防車"})) return;
+  const char* question = f == 1 ? HIBARI_TR_NOOP("hibari", "消防車を呼びます、５００万円です")
+                                : HIBARI_TR_NOOP("hibari", "消防車を呼びます、５００万円ですです");
+  if (!g.platform.ask({question, HIBARI_TR_NOOP("hibari", "消防車")})) return;
   spend(s, kFireBrigadePrice);
   s.monthOtherExpense += kFireBrigadePrice;
   // The shelves that were already burning are lost; the others stay. Shelves
   // bought during the fire count among those standing (addShelfToFloor). A
   // call never adds shelves, whatever a loaded game's stage says.
   const int standing = std::min(fl.shelfCount, kFinalFireStage[f] - fl.fireStage);
-  endFire(g, f, standing, kFireBrigadeInsurancePayout, "保険に入っていたので４５０万円入りました");
+  endFire(g, f, standing, kFireBrigadeInsurancePayout,
+          HIBARI_TR_NOOP("hibari", "保険に入っていたので４５０万円入りました"));
 }
 
 void commitArson(Game& g) {
@@ -61,14 +63,16 @@ void commitArson(Game& g) {
   const int f = s.currentFloor;
   FloorState& fl = s.floors[f];
   if (fl.onFire == 1) {
-    g.platform.notify({"今火事がおこっています"});
+    g.platform.notify({HIBARI_TR_NOOP("hibari", "今火事がおこっています")});
     return;
   }
   if (fl.shelfCount == 0) {
-    g.platform.notify({"本棚がありません"});
+    g.platform.notify({HIBARI_TR_NOOP("hibari", "本棚がありません")});
     return;
   }
-  if (!g.platform.ask({"自分の店を放火します。５０００円です。", "放火"})) return;
+  if (!g.platform.ask({HIBARI_TR_NOOP("hibari", "自分の店を放火します。５０００円です。"),
+                       HIBARI_TR_NOOP("hibari", "放火")}))
+    return;
   spend(s, kArsonPrice);
   s.monthOtherExpense += kArsonPrice;
   fl.onFire = 1;
@@ -81,7 +85,7 @@ void commitArson(Game& g) {
   s.randomDraw = g.rng.draw(3);
   if (s.randomDraw != 0) return;  // not found out: it burns like any fire
 
-  g.platform.notify({"放火がばれてしまいました"});
+  g.platform.notify({HIBARI_TR_NOOP("hibari", "放火がばれてしまいました")});
   setMainTickOn(g, false);
   s.arsonExposed = 1;
   s.onTrial = 1;
@@ -92,8 +96,9 @@ void commitArson(Game& g) {
 }
 
 void runTrial(Game& g) {
-  g.platform.notify({"これから裁判を始めます", kJudge});
-  bool guilty = g.platform.ask({"あなたは自分の店を放火したことを見とめますか", kJudge});
+  g.platform.notify({HIBARI_TR_NOOP("hibari", "これから裁判を始めます"), kJudge});
+  bool guilty = g.platform.ask(
+      {HIBARI_TR_NOOP("hibari", "あなたは自分の店を放火したことを見とめますか"), kJudge});
   if (!guilty) guilty = g.rng.draw(3) == 0;
   g.platform.playSound(Sound::Saiban);  // whatever the sound setting
   if (guilty)

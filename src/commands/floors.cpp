@@ -1,11 +1,13 @@
 #include "commands/floors.h"
 
+#include "platform/texts.h"
+
 namespace hibari {
 
 void goUp(Game& g) {
   GameState& s = g.s;
   if (s.floors[2].rented == 0 && s.floors[2].owned == 0) {
-    g.platform.notify({"２階は借りていません"});
+    g.platform.notify({HIBARI_TR_NOOP("hibari", "２階は借りていません")});
     return;
   }
   if (s.currentFloor != 2) s.currentFloor += 1;

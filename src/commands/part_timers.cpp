@@ -1,26 +1,36 @@
 #include "commands/part_timers.h"
 
+#include "platform/texts.h"
+
 namespace hibari {
 
 const std::array<HireOffer, 10> kHireOffers = {{
     {0, "", 0, "", 0, 0},
-    {1, "計算がはやくてよく働く人、月１５万円で雇ってくれと言っている。", 150000,
-     "月１５万円で雇います。", 2, 5},
-    {2, "本が好きなので雇ってほしい、月１２万円でいいと言っている。", 120000,
-     "月１２万円で雇います。", 1, 6},
-    {3, "あまり働きそうにない人、月８万円くれと言っている。", 80000, "月８万円で雇います。", 1, 4},
-    {4, "金がほしいから月１０万円で雇ってくれといっている、あまり働かなそう", 100000,
-     "月１０万円で雇います。", 1, 4},
-    {5, "まじめそうな人、月１６万円で雇ってほしいと言っている。", 160000, "月１６万円で雇います。",
-     2, 7},
-    {6, "よく働きそうな人だが、計算間違えをする、９万円で雇って欲しいと言っている。", 90000,
-     "月９万円で雇います。", 1, 5},
-    {7, "絶対計算間違えをしなくて、とてもよく働く人、月２０万円欲しいと言ってる。", 200000,
-     "月２０万円で雇います。", 3, 7},
-    {8, "月６万円で雇って欲しいと言っているが仕事の途中で漫画を読んだりする。", 60000,
-     "月６万円で雇います。", 1, 4},
-    {9, "恐い顔をしているがよく働く人、月１０万円欲しいと言っている。", 100000,
-     "月１０万円で雇います。", 1, 6},
+    {1, HIBARI_TR_NOOP("hibari", "計算がはやくてよく働く人、月１５万円で雇ってくれと言っている。"),
+     150000, HIBARI_TR_NOOP("hibari", "月１５万円で雇います。"), 2, 5},
+    {2, HIBARI_TR_NOOP("hibari", "本が好きなので雇ってほしい、月１２万円でいいと言っている。"),
+     120000, HIBARI_TR_NOOP("hibari", "月１２万円で雇います。"), 1, 6},
+    {3, HIBARI_TR_NOOP("hibari", "あまり働きそうにない人、月８万円くれと言っている。"), 80000,
+     HIBARI_TR_NOOP("hibari", "月８万円で雇います。"), 1, 4},
+    {4,
+     HIBARI_TR_NOOP("hibari", "金がほしいから月１０万円で雇ってくれといっている、あまり働かなそう"),
+     100000, HIBARI_TR_NOOP("hibari", "月１０万円で雇います。"), 1, 4},
+    {5, HIBARI_TR_NOOP("hibari", "まじめそうな人、月１６万円で雇ってほしいと言っている。"), 160000,
+     HIBARI_TR_NOOP("hibari", "月１６万円で雇います。"), 2, 7},
+    {6,
+     HIBARI_TR_NOOP("hibari",
+                    "よく働きそうな人だが、計算間違えをする、９万円で雇って欲しいと言っている。"),
+     90000, HIBARI_TR_NOOP("hibari", "月９万円で雇います。"), 1, 5},
+    {7,
+     HIBARI_TR_NOOP("hibari",
+                    "絶対計算間違えをしなくて、とてもよく働く人、月２０万円欲しいと言ってる。"),
+     200000, HIBARI_TR_NOOP("hibari", "月２０万円で雇います。"), 3, 7},
+    {8,
+     HIBARI_TR_NOOP("hibari",
+                    "月６万円で雇って欲しいと言っているが仕事の途中で漫画を読んだりする。"),
+     60000, HIBARI_TR_NOOP("hibari", "月６万円で雇います。"), 1, 4},
+    {9, HIBARI_TR_NOOP("hibari", "恐い顔をしているがよく働く人、月１０万円欲しいと言っている。"),
+     100000, HIBARI_TR_NOOP("hibari", "月１０万円で雇います。"), 1, 6},
 }};
 
 const HireOffer& hireOffer(int set, int option) {
@@ -46,11 +56,13 @@ void showHiringDialog(Game& g) {
 void hirePartTimer(Game& g) {
   GameState& s = g.s;
   if (s.floors[s.currentFloor].partTimer != 0) {
-    g.platform.notify({"アルバイトは雇っています。", ""});
+    g.platform.notify({HIBARI_TR_NOOP("hibari", "アルバイトは雇っています。"), ""});
     return;
   }
-  if (!g.platform.ask({"アルバイトを募集します。", "アルバイト募集"})) return;
-  g.platform.notify({"３人来ました。", ""});
+  if (!g.platform.ask({HIBARI_TR_NOOP("hibari", "アルバイトを募集します。"),
+                       HIBARI_TR_NOOP("hibari", "アルバイト募集")}))
+    return;
+  g.platform.notify({HIBARI_TR_NOOP("hibari", "３人来ました。"), ""});
   g.ui.hireOfferSet = g.rng.draw(3);
   showHiringDialog(g);
 }
@@ -75,7 +87,7 @@ bool form5Decide(Game& g, int option) {
 
 void partTimerSettings(Game& g) {
   if (g.s.floors[g.s.currentFloor].partTimer == 0) {
-    g.platform.notify({"アルバイトを雇っていません。", ""});
+    g.platform.notify({HIBARI_TR_NOOP("hibari", "アルバイトを雇っていません。"), ""});
     return;
   }
   showSettingsDialog(g);
@@ -112,10 +124,10 @@ void dismissPartTimer(Game& g) {
   GameState& s = g.s;
   FloorState& fl = s.floors[s.currentFloor];
   if (fl.partTimer == 0) {
-    g.platform.notify({"アルバイトを雇っていません。", ""});
+    g.platform.notify({HIBARI_TR_NOOP("hibari", "アルバイトを雇っていません。"), ""});
     return;
   }
-  if (!g.platform.ask({"アルバイトを辞めさせます。", ""})) return;
+  if (!g.platform.ask({HIBARI_TR_NOOP("hibari", "アルバイトを辞めさせます。"), ""})) return;
   countUp(s.popularity, -1);
   fl.partTimer = 0;
 }

@@ -2,6 +2,7 @@
 
 #include "customers/floor2_routes.h"
 #include "customers/slots.h"
+#include "platform/texts.h"
 #include "state/format.h"
 
 namespace hibari {
@@ -68,7 +69,7 @@ CustomerWindowContent customerWindowLoad(Game& g) {
 
 CustomerWindowContent customerWindowContent(const GameState& s) {
   CustomerWindowContent w;
-  w.MANZOKU = "してない";
+  w.MANZOKU = HIBARI_TR_NOOP("hibari", "してない");
   const int k = s.selectedCustomer;
   // Only a damaged save can name no slot; the window then shows nobody.
   if (!validSlot(k)) return w;
@@ -81,7 +82,7 @@ CustomerWindowContent customerWindowContent(const GameState& s) {
   // Every person in the shop has been drawn on the first tick of the visit;
   // a slot whose person is unknown shows no visits.
   w.KAISUU = formatNumber(p >= 1 && p <= kRegularsPerSlot ? s.regulars[k][p].visits : 0);
-  if (s.floors[1].shelfCount > kSatisfyingShelves) w.MANZOKU = "している";
+  if (s.floors[1].shelfCount > kSatisfyingShelves) w.MANZOKU = HIBARI_TR_NOOP("hibari", "している");
   return w;
 }
 

@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/texts.h"
+
 namespace hibari {
 
-inline constexpr std::string_view kAppTitle = "The ヒバリ堂 弐";
+inline constexpr std::string_view kAppTitle = HIBARI_TR_NOOP("hibari", "The ヒバリ堂 弐");
 // The version box's text (バージョン, and the game's --version).
-inline constexpr std::string_view kVersionText = "The ヒバリ堂 Version 2.00";
+inline constexpr std::string_view kVersionText =
+    HIBARI_TR_NOOP("hibari", "The ヒバリ堂 Version 2.00");
 
 enum class Icon { None, Question, Exclamation, Information, Critical };
 enum class DefaultButton { First, Second };  // Yes/OK is the first button, No the second

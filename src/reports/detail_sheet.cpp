@@ -1,5 +1,7 @@
 #include "reports/detail_sheet.h"
 
+#include "platform/texts.h"
+
 namespace hibari {
 
 DetailSheet refreshDetailSheet(GameState& s) {
@@ -21,19 +23,21 @@ DetailSheet detailSheetOf(const GameState& s) {
   };
   DetailSheet sheet{};
   sheet.rows = {{
-      {"本の売り上げ", s.monthBookSales, s.monthBookPurchases, s.monthBookNet},
-      cost("１階の本棚", f1.monthShelves),
-      cost("２階の本棚", f2.monthShelves),
-      cost("１階の掃除", f1.monthCleaning),
-      cost("２階の掃除", f2.monthCleaning),
-      cost("１階の部屋の借り賃", f1.monthRent),
-      cost("２階の部屋の借り賃", f2.monthRent),
+      {HIBARI_TR_NOOP("hibari", "本の売り上げ"), s.monthBookSales, s.monthBookPurchases,
+       s.monthBookNet},
+      cost(HIBARI_TR_NOOP("hibari", "１階の本棚"), f1.monthShelves),
+      cost(HIBARI_TR_NOOP("hibari", "２階の本棚"), f2.monthShelves),
+      cost(HIBARI_TR_NOOP("hibari", "１階の掃除"), f1.monthCleaning),
+      cost(HIBARI_TR_NOOP("hibari", "２階の掃除"), f2.monthCleaning),
+      cost(HIBARI_TR_NOOP("hibari", "１階の部屋の借り賃"), f1.monthRent),
+      cost(HIBARI_TR_NOOP("hibari", "２階の部屋の借り賃"), f2.monthRent),
       // The wages paid this month, not the wage field, which also holds a
       // refused offer's or a dismissed part-timer's.
-      cost("１階のアルバイト", f1.monthWage),
-      cost("２階のアルバイト", f2.monthWage),
-      cost("宣伝費", s.monthAdvertising),
-      {"その他", s.monthOtherIncome, s.monthOtherExpense, s.monthOtherIncome - s.monthOtherExpense},
+      cost(HIBARI_TR_NOOP("hibari", "１階のアルバイト"), f1.monthWage),
+      cost(HIBARI_TR_NOOP("hibari", "２階のアルバイト"), f2.monthWage),
+      cost(HIBARI_TR_NOOP("hibari", "宣伝費"), s.monthAdvertising),
+      {HIBARI_TR_NOOP("hibari", "その他"), s.monthOtherIncome, s.monthOtherExpense,
+       s.monthOtherIncome - s.monthOtherExpense},
   }};
   sheet.totalIncome = s.monthOtherIncome + s.monthBookSales;
   sheet.totalExpense = 0;

@@ -5,13 +5,14 @@
 
 #include <string_view>
 
+#include "platform/texts.h"
 #include "state/game.h"
 
 namespace hibari {
 
 inline constexpr int kNewShopFeature = 10;
 inline constexpr int kFeatureWindowCloseTicks = 1500;
-inline constexpr std::string_view kDefaultHeadline = "本にのりました";
+inline constexpr std::string_view kDefaultHeadline = HIBARI_TR_NOOP("hibari", "本にのりました");
 
 // Step 8 of the main tick: each feature whose condition holds opens the
 // magazine window; the tick goes on when it closes.

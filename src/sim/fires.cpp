@@ -1,10 +1,13 @@
 #include "sim/fires.h"
 
+#include "platform/texts.h"
+
 namespace hibari {
 
 namespace {
 
-const char* const kOutbreakMessage[kFloorCount + 1] = {"", "１階が火事です", "２階が火事です"};
+const char* const kOutbreakMessage[kFloorCount + 1] = {
+    "", HIBARI_TR_NOOP("hibari", "１階が火事です"), HIBARI_TR_NOOP("hibari", "２階が火事です")};
 
 void outbreak(Game& g, int f) {
   GameState& s = g.s;
@@ -28,7 +31,8 @@ void burntOut(Game& g, int f) {
   // At or past the end: a loaded game may hold the final stage with a full
   // stage's ticks, which steps past it before this test runs.
   if (g.s.floors[f].fireStage < kFinalFireStage[f]) return;
-  endFire(g, f, 0, kFireInsurancePayout, "保険に入っていたので５０万円入りました");
+  endFire(g, f, 0, kFireInsurancePayout,
+          HIBARI_TR_NOOP("hibari", "保険に入っていたので５０万円入りました"));
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ void burntOut(Game& g, int f) {
 void endFire(Game& g, int f, int shelvesLeft, Money payout, const char* payoutMessage) {
   GameState& s = g.s;
   FloorState& fl = s.floors[f];
-  g.platform.notify({"火事は消えました"});
+  g.platform.notify({HIBARI_TR_NOOP("hibari", "火事は消えました")});
   fl.shelfCount = shelvesLeft;
   fl.onFire = 0;
   fl.fireStage = 0;

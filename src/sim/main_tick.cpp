@@ -42,18 +42,25 @@ void mainTick(Game& g) {
 namespace {
 
 void appendCaption(std::string& text, const GameState& s) {
-  text += "ヒバリ堂弐  ";
-  appendNumber(text, s.year);
-  text += "年 ";
-  appendNumber(text, s.month);
-  text += "月 第 ";
-  appendNumber(text, s.week);
-  text += "週 資金 ";
-  appendNumber(text, s.funds);
-  text += "円";
+  const auto numbers = captionNumbers(s);
+  for (std::size_t i = 0; i < kCaptionPattern.size(); ++i) {
+    const char c = kCaptionPattern[i];
+    const int n = i + 1 < kCaptionPattern.size() ? kCaptionPattern[i + 1] - '1' : -1;
+    if (c == '%' && n >= 0 && n < static_cast<int>(numbers.size())) {
+      appendNumber(text, numbers[static_cast<std::size_t>(n)]);
+      ++i;
+    } else {
+      text += c;
+    }
+  }
 }
 
 }  // namespace
+
+std::array<double, 4> captionNumbers(const GameState& s) {
+  return {static_cast<double>(s.year), static_cast<double>(s.month), static_cast<double>(s.week),
+          s.funds};
+}
 
 std::string captionText(const GameState& s) {
   std::string text;

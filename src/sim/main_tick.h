@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
+#include "platform/texts.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -13,7 +16,11 @@ void mainTick(Game& g);
 // Step 6: the spawn draw's range from fame, then the draw.
 int spawnRangeFor(int fame);
 
-// The frame's Timer1 (200 ms): date and funds in the caption.
+// The frame's Timer1 (200 ms): date and funds in the caption. The pattern's
+// %1..%4 are the year, month, week and funds (captionNumbers).
+inline constexpr std::string_view kCaptionPattern =
+    HIBARI_TR_NOOP("hibari", "ヒバリ堂弐  %1年 %2月 第 %3週 資金 %4円");
+std::array<double, 4> captionNumbers(const GameState& s);
 std::string captionText(const GameState& s);
 void captionTick(Game& g);
 

@@ -38,6 +38,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/texts.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -60,10 +61,11 @@ inline constexpr double kCheckOffset1 = 7351962;
 inline constexpr double kCheckOffset2 = 2718281;
 
 inline constexpr std::string_view kSaveErrorText =
-    "ﾌｧｲﾙを閉じるときにｴﾗｰが発生しました。もう一度実行してください。";
+    HIBARI_TR_NOOP("hibari", "ﾌｧｲﾙを閉じるときにｴﾗｰが発生しました。もう一度実行してください。");
 inline constexpr std::string_view kLoadErrorText =
-    "ﾌｧｲﾙを開くときにｴﾗｰが発生しました。もう一度実行してください。";
-inline constexpr std::string_view kOverwriteQuestion = "既存のﾌｧｲﾙを上書きしますか ?";
+    HIBARI_TR_NOOP("hibari", "ﾌｧｲﾙを開くときにｴﾗｰが発生しました。もう一度実行してください。");
+inline constexpr std::string_view kOverwriteQuestion =
+    HIBARI_TR_NOOP("hibari", "既存のﾌｧｲﾙを上書きしますか ?");
 
 // The two items of line 1: menu check marks, not game fields.
 struct SaveFlags {

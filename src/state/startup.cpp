@@ -1,6 +1,7 @@
 #include "state/startup.h"
 
 #include "customers/slots.h"  // up a layer: a new game empties the shop as eviction does
+#include "platform/texts.h"
 
 namespace hibari {
 
@@ -90,7 +91,8 @@ void startUp(Game& g) {
 
 void newGame(Game& g) {
   if (g.s.funds != kNoGameFunds) {
-    if (!g.platform.ask({"ゲームをはじめからしまか", "", Icon::None})) return;
+    if (!g.platform.ask({HIBARI_TR_NOOP("hibari", "ゲームをはじめからしまか"), "", Icon::None}))
+      return;
   }
   setBackgroundPicture(g, false);
   for (Window w : {Window::Form1, Window::Form2, Window::Form8}) showWindow(g, w);
@@ -127,7 +129,9 @@ void resetGameState(Game& g) {
 }
 
 void requestExit(Game& g) {
-  if (g.platform.ask({"ゲームを終了します", "終了", Icon::None})) g.platform.exitProgram();
+  if (g.platform.ask({HIBARI_TR_NOOP("hibari", "ゲームを終了します"),
+                      HIBARI_TR_NOOP("hibari", "終了"), Icon::None}))
+    g.platform.exitProgram();
 }
 
 }  // namespace hibari
