@@ -1,16 +1,19 @@
 // Form3: what the customers say about the shop.
 
+#include <QCoreApplication>
+
 #include "commands/opinions.h"
+#include "door/input.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
-#include "door/input.h"
 
 namespace hibari {
 
 using namespace dlg;
 
 void runOpinionsDialog(Game& g, QWidget* frame) {
-  GameDialog dialog(g, Window::Form3, frame, "Form3", QStringLiteral("意見"), 4560, 2520);
+  GameDialog dialog(g, Window::Form3, frame, "Form3",
+                    QCoreApplication::translate("Opinions", "意見"), 4560, 2520);
 
   // The sentence sits in a rounded frame with a heavy black border.
   auto* box = new QFrame(&dialog);
@@ -23,7 +26,9 @@ void runOpinionsDialog(Game& g, QWidget* frame) {
   sentence->setFont(gothicP(13));
   sentence->setWordWrap(true);
 
-  QPushButton* close = button(&dialog, "Command1", QStringLiteral("閉じる"), 3240, 1320, 1200, 375);
+  QPushButton* close =
+      button(&dialog, "Command1", QCoreApplication::translate("Opinions", "閉じる"), 3240, 1320,
+             1200, 375);
   QObject::connect(close, &QPushButton::clicked, &dialog, [&] {
     dispatch(g, Input::control(Window::Form3, "Command1", ControlEvent::Click));
     dialog.followGame();

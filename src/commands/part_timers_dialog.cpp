@@ -1,13 +1,14 @@
 // Form5 (hiring: three applicants to choose from) and Form6 (the part-timer's
 // settings for the floor shown).
 
+#include <QCoreApplication>
 #include <array>
 #include <vector>
 
 #include "commands/part_timers.h"
+#include "door/input.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
-#include "door/input.h"
 #include "state/format.h"
 
 namespace hibari {
@@ -21,7 +22,8 @@ constexpr int kApplicantRowTwips = 1080;
 }  // namespace
 
 void runHiringDialog(Game& g, QWidget* frame) {
-  GameDialog dialog(g, Window::Form5, frame, "Form5", QStringLiteral("アルバイト"), 7500,
+  GameDialog dialog(g, Window::Form5, frame, "Form5",
+                    QCoreApplication::translate("PartTimers", "アルバイト"), 7500,
                     3 * kApplicantRowTwips + 600);
   std::array<QRadioButton*, 3> options{};
   for (int i = 1; i <= 3; ++i) {
@@ -36,9 +38,11 @@ void runHiringDialog(Game& g, QWidget* frame) {
 
   const int buttonsTop = 3 * kApplicantRowTwips + 120;
   QPushButton* decide =
-      button(&dialog, "Command1", QStringLiteral("決定"), 2400, buttonsTop, 1200, 375);
+      button(&dialog, "Command1", QCoreApplication::translate("PartTimers", "決定"), 2400,
+             buttonsTop, 1200, 375);
   QPushButton* cancel =
-      button(&dialog, "Command2", QStringLiteral("やめる"), 3900, buttonsTop, 1200, 375);
+      button(&dialog, "Command2", QCoreApplication::translate("PartTimers", "やめる"), 3900,
+             buttonsTop, 1200, 375);
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
     dispatch(g, Input::control(Window::Form5, "Command1", ControlEvent::Click,
                                {checkedOption(options), 0, 0}));
@@ -51,8 +55,8 @@ void runHiringDialog(Game& g, QWidget* frame) {
 }
 
 void runSettingsDialog(Game& g, QWidget* frame) {
-  GameDialog dialog(g, Window::Form6, frame, "Form6", QStringLiteral("アルバイト設定"), 10080,
-                    3840);
+  GameDialog dialog(g, Window::Form6, frame, "Form6",
+                    QCoreApplication::translate("PartTimers", "アルバイト設定"), 10080, 3840);
 
   // Heading: the floor number and the rest of the title in a rounded frame.
   auto* heading = new QFrame(&dialog);
@@ -64,8 +68,9 @@ void runSettingsDialog(Game& g, QWidget* frame) {
   QLabel* floor = label(&dialog, "KAISUU", text(formatNumber(g.s.currentFloor)), 240, 150, 360, 300,
                         Qt::AlignRight | Qt::AlignVCenter);
   floor->setFont(headingFont);
-  QLabel* title = label(&dialog, "Label1", QStringLiteral("階のアルバイト設定"), 600, 150, 3000,
-                        300, Qt::AlignLeft | Qt::AlignVCenter);
+  QLabel* title =
+      label(&dialog, "Label1", QCoreApplication::translate("PartTimers", "階のアルバイト設定"), 600,
+            150, 3000, 300, Qt::AlignLeft | Qt::AlignVCenter);
   title->setFont(headingFont);
 
   struct Frame {
@@ -76,36 +81,44 @@ void runSettingsDialog(Game& g, QWidget* frame) {
   };
   const Frame frames[] = {
       {"Frame1",
-       "本を買い取る額",
+       QT_TRANSLATE_NOOP("PartTimers", "本を買い取る額"),
        1,
-       {"他の店と同じ値段で買い取る", "他の店より１０％高く買い取る",
-        "他の店より３０％高くかいとる", "他の店より１０安くかいとる",
-        "他の店より３０％安く買い取る"}},
+       {QT_TRANSLATE_NOOP("PartTimers", "他の店と同じ値段で買い取る"),
+        QT_TRANSLATE_NOOP("PartTimers", "他の店より１０％高く買い取る"),
+        QT_TRANSLATE_NOOP("PartTimers", "他の店より３０％高くかいとる"),
+        QT_TRANSLATE_NOOP("PartTimers", "他の店より１０安くかいとる"),
+        QT_TRANSLATE_NOOP("PartTimers", "他の店より３０％安く買い取る")}},
       {"Frame2",
-       "掃除",
+       QT_TRANSLATE_NOOP("PartTimers", "掃除"),
        6,
-       {"汚れが２０％になったら掃除する", "汚れが４０％になったら掃除する",
-        "汚れが６０％になったら掃除する", "汚れが８０％になったら掃除する",
-        "汚れが１００％になったら掃除する", "掃除しない"}},
+       {QT_TRANSLATE_NOOP("PartTimers", "汚れが２０％になったら掃除する"),
+        QT_TRANSLATE_NOOP("PartTimers", "汚れが４０％になったら掃除する"),
+        QT_TRANSLATE_NOOP("PartTimers", "汚れが６０％になったら掃除する"),
+        QT_TRANSLATE_NOOP("PartTimers", "汚れが８０％になったら掃除する"),
+        QT_TRANSLATE_NOOP("PartTimers", "汚れが１００％になったら掃除する"),
+        QT_TRANSLATE_NOOP("PartTimers", "掃除しない")}},
       {"Frame3",
-       "本棚購入",
+       QT_TRANSLATE_NOOP("PartTimers", "本棚購入"),
        12,
-       {"資金が２０万円以上だったら購入", "資金が４０万円以上だったら購入",
-        "資金が６０万円以上だったら購入", "資金が８０万円以上だったら購入", "本棚は買わない"}},
+       {QT_TRANSLATE_NOOP("PartTimers", "資金が２０万円以上だったら購入"),
+        QT_TRANSLATE_NOOP("PartTimers", "資金が４０万円以上だったら購入"),
+        QT_TRANSLATE_NOOP("PartTimers", "資金が６０万円以上だったら購入"),
+        QT_TRANSLATE_NOOP("PartTimers", "資金が８０万円以上だったら購入"),
+        QT_TRANSLATE_NOOP("PartTimers", "本棚は買わない")}},
   };
   std::array<QRadioButton*, 17> options{};  // by option number, [0] unused
   constexpr int kFrameWidth = 3240;
   constexpr int kOptionHeight = 300;
   for (int i = 0; i < 3; ++i) {
     const Frame& f = frames[i];
-    QGroupBox* box = frameBox(&dialog, f.name, QString::fromUtf8(f.caption),
+    QGroupBox* box = frameBox(&dialog, f.name, QCoreApplication::translate("PartTimers", f.caption),
                               120 + i * (kFrameWidth + 60), 600, kFrameWidth, 2580);
     for (size_t j = 0; j < f.options.size(); ++j) {
       const int number = f.first + static_cast<int>(j);
       const QByteArray name = "Option" + QByteArray::number(number);
-      options[number] = option(box, name.constData(), QString::fromUtf8(f.options[j]), 120,
-                               330 + static_cast<int>(j) * (kOptionHeight + 60), kFrameWidth - 180,
-                               kOptionHeight);
+      options[number] = option(
+          box, name.constData(), QCoreApplication::translate("PartTimers", f.options[j]), 120,
+          330 + static_cast<int>(j) * (kOptionHeight + 60), kFrameWidth - 180, kOptionHeight);
     }
   }
 
@@ -113,7 +126,9 @@ void runSettingsDialog(Game& g, QWidget* frame) {
   for (int number : {selected.buy, selected.clean, selected.shelf})
     if (number >= 1 && number <= 16) options[number]->setChecked(true);
 
-  QPushButton* decide = button(&dialog, "Command1", QStringLiteral("決定"), 4320, 3300, 1440, 405);
+  QPushButton* decide =
+      button(&dialog, "Command1", QCoreApplication::translate("PartTimers", "決定"), 4320, 3300,
+             1440, 405);
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
     // Option numbers run on from frame to frame.
     auto checked = [&](int first, int last) {

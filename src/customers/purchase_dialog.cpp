@@ -1,13 +1,14 @@
 // Form4, the purchase-price dialog: shows the offer on the counter and lets the
 // player move the shop's price with two repeating buttons.
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 
 #include "customers/purchase.h"
+#include "door/input.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
-#include "door/input.h"
 
 namespace hibari {
 
@@ -18,20 +19,21 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
   if (!g.ui.purchase) return;
   PurchaseDialog& d = *g.ui.purchase;
   // Only its two buttons close it: no close box, and Escape does nothing.
-  GameDialog dialog(g, Window::Form4, frame, "Form4", QStringLiteral("買い取る値段"), 3075, 2040,
+  GameDialog dialog(g, Window::Form4, frame, "Form4",
+                    QCoreApplication::translate("PurchaseDialog", "買い取る値段"), 3075, 2040,
                     false);
 
   picture(&dialog, "Image1", asset("comic.png"), 60, 60, 1020, 1020, false, true);
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-  label(&dialog, "Label2", QStringLiteral("定価"), 1080, 120);
+  label(&dialog, "Label2", QCoreApplication::translate("PurchaseDialog", "定価"), 1080, 120);
   label(&dialog, "TEIKA", text(d.teika), 1800, 120, 945, 240, right);
-  label(&dialog, "Label3", QStringLiteral("他の店"), 1080, 360);
+  label(&dialog, "Label3", QCoreApplication::translate("PurchaseDialog", "他の店"), 1080, 360);
   label(&dialog, "OTHER", text(d.other), 1800, 360, 945, 240, right);
-  label(&dialog, "Label4", QStringLiteral("自分の店"), 1080, 600);
+  label(&dialog, "Label4", QCoreApplication::translate("PurchaseDialog", "自分の店"), 1080, 600);
   QLabel* mine = label(&dialog, "MINE", text(d.mine()), 1800, 600, 945, 240, right);
-  label(&dialog, "Label5", QStringLiteral("円"), 2760, 120);
-  label(&dialog, "Label6", QStringLiteral("円"), 2760, 360);
-  label(&dialog, "Label7", QStringLiteral("円"), 2760, 600);
+  label(&dialog, "Label5", QCoreApplication::translate("PurchaseDialog", "円"), 2760, 120);
+  label(&dialog, "Label6", QCoreApplication::translate("PurchaseDialog", "円"), 2760, 360);
+  label(&dialog, "Label7", QCoreApplication::translate("PurchaseDialog", "円"), 2760, 600);
 
   QPushButton* lower = button(&dialog, "Command4", QStringLiteral("▼"), 2280, 840, 360, 255);
   QPushButton* raise = button(&dialog, "Command5", QStringLiteral("△"), 2640, 840, 360, 255);
@@ -42,9 +44,12 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
   bun->setAutoFillBackground(true);
   bun->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid black; }"));
 
-  QPushButton* decide = button(&dialog, "Command1", QStringLiteral("決定"), 480, 1650, 1095, 345);
+  QPushButton* decide =
+      button(&dialog, "Command1", QCoreApplication::translate("PurchaseDialog", "決定"), 480, 1650,
+             1095, 345);
   QPushButton* decline =
-      button(&dialog, "Command2", QStringLiteral("買い取らない"), 1800, 1650, 1095, 345);
+      button(&dialog, "Command2", QCoreApplication::translate("PurchaseDialog", "買い取らない"),
+             1800, 1650, 1095, 345);
 
   // The buttons' events enter the rules as the dialog's controls.
   auto button = [&g](const char* name, ControlEvent e) {

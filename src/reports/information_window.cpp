@@ -1,5 +1,6 @@
 #include "reports/information_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -34,15 +35,23 @@ struct FixedLabel {
 };
 
 constexpr FixedLabel kFixed[] = {
-    {"Label1", "資金", 120, 120}, {"Label2", "円", 2520, 120},
-    {"Label5", "年", 3360, 120},  {"Label3", "月", 3840, 120},
-    {"Label4", "週", 4320, 120},  {"Label6", "今週の利益", 0, 360},
-    {"Label9", "円", 2520, 360},  {"Label12", "お店に来た人", 2760, 360},
-    {"Label13", "人", 4680, 360}, {"Label7", "今月の利益", 0, 600},
-    {"Label10", "円", 2520, 600}, {"Label16", "知名度", 2760, 600},
-    {"Label17", "％", 3720, 600}, {"Label8", "今年の利益", 0, 840},
-    {"Label11", "円", 2520, 840}, {"Label14", "人気度", 2760, 840},
-    {"Label15", "％", 3720, 840},
+    {"Label1", QT_TRANSLATE_NOOP("InformationWindow", "資金"), 120, 120},
+    {"Label2", QT_TRANSLATE_NOOP("InformationWindow", "円"), 2520, 120},
+    {"Label5", QT_TRANSLATE_NOOP("InformationWindow", "年"), 3360, 120},
+    {"Label3", QT_TRANSLATE_NOOP("InformationWindow", "月"), 3840, 120},
+    {"Label4", QT_TRANSLATE_NOOP("InformationWindow", "週"), 4320, 120},
+    {"Label6", QT_TRANSLATE_NOOP("InformationWindow", "今週の利益"), 0, 360},
+    {"Label9", QT_TRANSLATE_NOOP("InformationWindow", "円"), 2520, 360},
+    {"Label12", QT_TRANSLATE_NOOP("InformationWindow", "お店に来た人"), 2760, 360},
+    {"Label13", QT_TRANSLATE_NOOP("InformationWindow", "人"), 4680, 360},
+    {"Label7", QT_TRANSLATE_NOOP("InformationWindow", "今月の利益"), 0, 600},
+    {"Label10", QT_TRANSLATE_NOOP("InformationWindow", "円"), 2520, 600},
+    {"Label16", QT_TRANSLATE_NOOP("InformationWindow", "知名度"), 2760, 600},
+    {"Label17", QT_TRANSLATE_NOOP("InformationWindow", "％"), 3720, 600},
+    {"Label8", QT_TRANSLATE_NOOP("InformationWindow", "今年の利益"), 0, 840},
+    {"Label11", QT_TRANSLATE_NOOP("InformationWindow", "円"), 2520, 840},
+    {"Label14", QT_TRANSLATE_NOOP("InformationWindow", "人気度"), 2760, 840},
+    {"Label15", QT_TRANSLATE_NOOP("InformationWindow", "％"), 3720, 840},
 };
 
 }  // namespace
@@ -52,8 +61,9 @@ InformationWindow::InformationWindow(Game& game, QWidget* parent) : QWidget(pare
   // Every label's text starts at its top, as the layout places them: a row's
   // numbers share their caption's and unit's line, clear of the funds' frame.
   for (const FixedLabel& f : kFixed) {
-    QLabel* label = placeLabel(this, f.name, QString::fromUtf8(f.text), f.left, f.top, 0, 255,
-                               Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label =
+        placeLabel(this, f.name, QCoreApplication::translate("InformationWindow", f.text), f.left,
+                   f.top, 0, 255, Qt::AlignLeft | Qt::AlignTop);
     if (std::string_view(f.name) == "Label15") label->installEventFilter(this);
   }
   for (const ValueLabel& v : kValues)

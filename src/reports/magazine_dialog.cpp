@@ -1,6 +1,7 @@
 // Form9, the magazine feature (the page and its headline), and Form10, the
 // article reader.
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -53,9 +54,11 @@ void runMagazineFeatureDialog(Game& g, QWidget* frame) {
   headline->setWordWrap(true);
   headline->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid black; }"));
 
-  QPushButton* read = button(&dialog, "Command2", QStringLiteral("読む"), 0, 0, 0, 0);
+  QPushButton* read =
+      button(&dialog, "Command2", QCoreApplication::translate("Magazine", "読む"), 0, 0, 0, 0);
   read->setGeometry(168, 8, 50, 24);
-  QPushButton* close = button(&dialog, "Command1", QStringLiteral("閉じる"), 0, 0, 0, 0);
+  QPushButton* close =
+      button(&dialog, "Command1", QCoreApplication::translate("Magazine", "閉じる"), 0, 0, 0, 0);
   close->setGeometry(168, 40, 50, 24);
   QObject::connect(read, &QPushButton::clicked, &dialog, [&] {
     dispatch(g, Input::control(Window::Form9, "Command2", ControlEvent::Click));
@@ -70,7 +73,8 @@ void runMagazineFeatureDialog(Game& g, QWidget* frame) {
 }
 
 void runArticleDialog(Game& g, QWidget* frame) {
-  GameDialog dialog(g, Window::Form10, frame, "Form10", QStringLiteral("読む"), 2880, 1725, false);
+  GameDialog dialog(g, Window::Form10, frame, "Form10",
+                    QCoreApplication::translate("Magazine", "読む"), 2880, 1725, false);
   auto* article = new WrappedLabel(text(featureArticle(g.s.magazineFeature)), &dialog);
   article->setObjectName("Label1");
   article->setGeometry(px(120), px(120), px(2655), px(1455));

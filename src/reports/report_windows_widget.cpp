@@ -1,7 +1,9 @@
 #include "reports/report_windows_widget.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "reports/detail_sheet.h"
 #include "reports/profit_graph.h"
@@ -48,24 +50,31 @@ QString yen(Money v) {
 }  // namespace
 
 DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
-  auto* heading = new QLabel("売り上げ詳細", this);
+  auto* heading = new QLabel(QCoreApplication::translate("ReportWindows", "売り上げ詳細"), this);
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
   heading->move(4, 2);
-  const char* columns[] = {"収入", "支出", "合計"};
+  const char* columns[] = {QT_TRANSLATE_NOOP("ReportWindows", "収入"),
+                           QT_TRANSLATE_NOOP("ReportWindows", "支出"),
+                           QT_TRANSLATE_NOOP("ReportWindows", "合計")};
   for (int c = 0; c < 3; ++c) {
-    auto* h = new QLabel(columns[c], this);
+    auto* h = new QLabel(QCoreApplication::translate("ReportWindows", columns[c]), this);
     h->setGeometry(kNameW + c * kColumnW, kHeadTop, kColumnW, kRowHeight);
     h->setAlignment(Qt::AlignCenter);
   }
+  // A unit wider than 円 (" yen") takes its room from the amounts, and both
+  // keep clear of the rules on either side.
+  const QString unitText = QCoreApplication::translate("ReportWindows", "円");
+  const int unitW = std::max(kUnitW, fontMetrics().horizontalAdvance(unitText) + 1);
+  const int inset = unitW > kUnitW ? 2 : 0;
+  const int cellW = kColumnW - unitW - 2 * inset;
   const DetailSheet sheet = detailSheetOf(game_.s);
   for (int r = 0; r <= kSheetRows; ++r) {
     const int y = r == kSheetRows ? kTotalTop : kTop + r * kRowHeight;
-    auto* name = new QLabel(
-        r < kSheetRows ? QString::fromUtf8(sheet.rows[r].name.data(), sheet.rows[r].name.size())
-                       : QString("合計"),
-        this);
+    auto* name = new QLabel(r < kSheetRows ? ruleText(sheet.rows[r].name)
+                                           : QCoreApplication::translate("ReportWindows", "合計"),
+                            this);
     name->setGeometry(2, y, kNameW - 6, kRowHeight);  // clear of the rule at kNameW - 2
     fitTextWidth(name);
     const char* cells[] = {kRowNames[r].income, kRowNames[r].expense, kRowNames[r].net};
@@ -73,9 +82,9 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
       auto* v = new QLabel("0", this);
       if (*cells[c]) v->setObjectName(cells[c]);
       v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      v->setGeometry(kNameW + c * kColumnW, y, kCellW, kRowHeight);
-      auto* unit = new QLabel("円", this);
-      unit->setGeometry(kNameW + c * kColumnW + kCellW, y, kUnitW, kRowHeight);
+      v->setGeometry(kNameW + c * kColumnW + inset, y, cellW, kRowHeight);
+      auto* unit = new QLabel(unitText, this);
+      unit->setGeometry(kNameW + c * kColumnW + inset + cellW, y, unitW, kRowHeight);
     }
   }
   if (QtPlatform* p = QtPlatform::of(game_.platform))
@@ -132,19 +141,18 @@ void ProfitGraphWindow::redraw() {
   plot.fill(Qt::white);
   QPainter p(&plot);
   // 9 point, and 8.25 point for the unit.
-  auto text = [&p](int x, int y, std::string_view s, int pixelSize = 12) {
+  auto text = [&p](int x, int y, const QString& s, int pixelSize = 12) {
     QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
     f.setPixelSize(pixelSize);
     p.setFont(f);
-    p.drawText(x, y + QFontMetrics(f).ascent(),
-               translated(QString::fromUtf8(s.data(), static_cast<int>(s.size()))));
+    p.drawText(x, y + QFontMetrics(f).ascent(), s);
   };
-  text(48, 0, "月ごとの利益");
-  text(8, 8, graph.topLabel);
-  text(8, 32, graph.upperLabel);
-  text(16, 58, "0");
-  text(0, 80, graph.lowerLabel);
-  text(0, 90, "万円", 11);
+  text(48, 0, QCoreApplication::translate("ReportWindows", "月ごとの利益"));
+  text(8, 8, ruleText(graph.topLabel));
+  text(8, 32, ruleText(graph.upperLabel));
+  text(16, 58, QStringLiteral("0"));
+  text(0, 80, ruleText(graph.lowerLabel));
+  text(0, 90, QCoreApplication::translate("ReportWindows", "万円"), 11);
   // The grid: one-pixel rows from x 24 to 160, XORed with what is there.
   p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   for (int y : kGraphGridY) p.fillRect(QRectF(24, y, 160 - 24 + 1, 1), QColor(128, 128, 128));

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "shell/fit_texts.h"
 #include "shell/qt_platform.h"
 #include "state/game.h"
 
@@ -70,6 +71,7 @@ void GameDialog::run() {
     const QRect r = f->frameGeometry();
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
   }
+  fitTexts(this);
   // Its load may have started the window's own timer.
   game_.platform.timersChanged();
   exec();
@@ -151,6 +153,11 @@ QGroupBox* frameBox(QWidget* parent, const char* name, const QString& caption, i
 }
 
 QImage asset(const QString& name) {
+  // A picture with words in it has its English variant beside it.
+  if (language() != Language::Japanese && name.endsWith(QLatin1String(".png"))) {
+    QImage english(QStringLiteral(":/assets/") + name.chopped(4) + QStringLiteral("_en.png"));
+    if (!english.isNull()) return english;
+  }
   return QImage(QStringLiteral(":/assets/") + name);
 }
 

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "shell/language.h"
 
 namespace hibari {
 
@@ -31,8 +32,10 @@ constexpr int px(int twips) {
   return twips / 15;
 }
 
+// A text the rules composed (a name, a sentence, an amount), as the player
+// reads it.
 inline QString text(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+  return ruleText(s);
 }
 
 // ＭＳ Ｐゴシック (served by IPA's font) at a pixel size: 12 is the 9-point default.

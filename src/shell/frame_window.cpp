@@ -18,6 +18,7 @@
 #include "door/input.h"
 #include "shell/data_files.h"
 #include "shell/file_dialogs.h"
+#include "shell/fit_texts.h"
 #include "shell/how_to_play_window.h"
 #include "shell/language.h"
 #include "shell/menu_commands.h"
@@ -54,11 +55,13 @@ struct ChildPlace {
 };
 
 constexpr ChildPlace kChildren[] = {
-    {Window::Form1, "Form1", "メイン", Border::Main, 5000, 3600},
-    {Window::Form2, "Form2", "情報", Border::Fixed, 5000, 1065},
-    {Window::Form8, "Form8", "ツール", Border::Tool, 1560, 2295},
-    {Window::Form7, "Form7", "売り上げグラフ", Border::Fixed, 2700, 1680},
-    {Window::Form14, "Form14", "毎月の売り上げ", Border::Fixed, 5340, 3435},
+    {Window::Form1, "Form1", QT_TRANSLATE_NOOP("FrameWindow", "メイン"), Border::Main, 5000, 3600},
+    {Window::Form2, "Form2", QT_TRANSLATE_NOOP("FrameWindow", "情報"), Border::Fixed, 5000, 1065},
+    {Window::Form8, "Form8", QT_TRANSLATE_NOOP("FrameWindow", "ツール"), Border::Tool, 1560, 2295},
+    {Window::Form7, "Form7", QT_TRANSLATE_NOOP("FrameWindow", "売り上げグラフ"), Border::Fixed,
+     2700, 1680},
+    {Window::Form14, "Form14", QT_TRANSLATE_NOOP("FrameWindow", "毎月の売り上げ"), Border::Fixed,
+     5340, 3435},
 };
 
 Qt::WindowFlags flagsFor(Border border) {
@@ -86,7 +89,7 @@ void FrameArea::paintEvent(QPaintEvent* event) {
 
 FrameWindow::FrameWindow() : area_(new FrameArea(this)) {
   setObjectName("MDIForm1");
-  setWindowTitle(QString::fromUtf8("The ヒバリ堂 弐"));
+  setWindowTitle(QCoreApplication::translate("FrameWindow", "The ヒバリ堂 弐"));
   setCentralWidget(area_);
   buildMenus();
   resize(twips(7635), twips(6300));
@@ -137,71 +140,94 @@ void FrameWindow::buildMenus() {
     };
   };
 
-  QMenu* koudou = topMenu("KOUDOU", "メニュー(&M)");
-  connect(addItem(koudou, "NEW", "はじめから(&N)", Menu::NEW), &QAction::triggered, this,
-          run("NEW"));
-  connect(addItem(koudou, "SAVE", "記録(&S)", Menu::SAVE), &QAction::triggered, this,
-          [this] { saveCommand(); });
-  connect(addItem(koudou, "LOAD", "読み込み(&L)", Menu::LOAD), &QAction::triggered, this,
-          [this] { loadCommand(); });
+  QMenu* koudou = topMenu("KOUDOU", QCoreApplication::translate("FrameWindow", "メニュー(&M)"));
+  connect(addItem(koudou, "NEW", QCoreApplication::translate("FrameWindow", "はじめから(&N)"),
+                  Menu::NEW),
+          &QAction::triggered, this, run("NEW"));
+  connect(
+      addItem(koudou, "SAVE", QCoreApplication::translate("FrameWindow", "記録(&S)"), Menu::SAVE),
+      &QAction::triggered, this, [this] { saveCommand(); });
+  connect(addItem(koudou, "LOAD", QCoreApplication::translate("FrameWindow", "読み込み(&L)"),
+                  Menu::LOAD),
+          &QAction::triggered, this, [this] { loadCommand(); });
   koudou->addSeparator()->setObjectName("minasu");
-  connect(addItem(koudou, "ENDg", "終了(&E)", Menu::ENDg), &QAction::triggered, this, run("ENDg"));
+  connect(
+      addItem(koudou, "ENDg", QCoreApplication::translate("FrameWindow", "終了(&E)"), Menu::ENDg),
+      &QAction::triggered, this, run("ENDg"));
 
-  QMenu* menu = topMenu("MENU", "行動(&K)", Menu::MENU);
+  QMenu* menu = topMenu("MENU", QCoreApplication::translate("FrameWindow", "行動(&K)"), Menu::MENU);
   for (auto [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"TUIKA", "本棚の追加(&H)"},
-           {"SOUZI", "掃除させる(&C)"},
-           {"ARUBAITO", "アルバイトを募集(&A)"},
-           {"ASETUP", "アルバイト設定(&S)"},
-           {"YAME", "アルバイト解雇(&Y)"},
-           {"IKEN", "意見を聞く(&H)"},
-           {"SENDEN", "宣伝する(&S)"},
-           {"HI11", "放火する(&H)"},
-           {"YOBU", "消防車を呼ぶ(&Y)"},
-           {"KARIRU2KAI", "２階を借りる(&K)"},
-           {"KASAI", "火災保険に入る(&K)"},
-           {"KAU1kai", "１階を買い取る(&I)"},
-           {"nikaiwoka", "２階を買い取る(&I)"}})
-    connect(addItem(menu, name, QString::fromUtf8(caption)), &QAction::triggered, this, run(name));
+           {"TUIKA", QT_TRANSLATE_NOOP("FrameWindow", "本棚の追加(&H)")},
+           {"SOUZI", QT_TRANSLATE_NOOP("FrameWindow", "掃除させる(&C)")},
+           {"ARUBAITO", QT_TRANSLATE_NOOP("FrameWindow", "アルバイトを募集(&A)")},
+           {"ASETUP", QT_TRANSLATE_NOOP("FrameWindow", "アルバイト設定(&S)")},
+           {"YAME", QT_TRANSLATE_NOOP("FrameWindow", "アルバイト解雇(&Y)")},
+           {"IKEN", QT_TRANSLATE_NOOP("FrameWindow", "意見を聞く(&H)")},
+           {"SENDEN", QT_TRANSLATE_NOOP("FrameWindow", "宣伝する(&S)")},
+           {"HI11", QT_TRANSLATE_NOOP("FrameWindow", "放火する(&H)")},
+           {"YOBU", QT_TRANSLATE_NOOP("FrameWindow", "消防車を呼ぶ(&Y)")},
+           {"KARIRU2KAI", QT_TRANSLATE_NOOP("FrameWindow", "２階を借りる(&K)")},
+           {"KASAI", QT_TRANSLATE_NOOP("FrameWindow", "火災保険に入る(&K)")},
+           {"KAU1kai", QT_TRANSLATE_NOOP("FrameWindow", "１階を買い取る(&I)")},
+           {"nikaiwoka", QT_TRANSLATE_NOOP("FrameWindow", "２階を買い取る(&I)")}})
+    connect(addItem(menu, name, QCoreApplication::translate("FrameWindow", caption)),
+            &QAction::triggered, this, run(name));
 
-  QMenu* zyou = topMenu("ZYOU", "情報(&Z)", Menu::ZYOU);
-  connect(addItem(zyou, "URIAGEg", "売り上げ詳細(&U)"), &QAction::triggered, this, run("URIAGEg"));
-  connect(addItem(zyou, "GURAFU", "売り上げグラフ(&G)"), &QAction::triggered, this, run("GURAFU"));
+  QMenu* zyou = topMenu("ZYOU", QCoreApplication::translate("FrameWindow", "情報(&Z)"), Menu::ZYOU);
+  connect(addItem(zyou, "URIAGEg", QCoreApplication::translate("FrameWindow", "売り上げ詳細(&U)")),
+          &QAction::triggered, this, run("URIAGEg"));
+  connect(addItem(zyou, "GURAFU", QCoreApplication::translate("FrameWindow", "売り上げグラフ(&G)")),
+          &QAction::triggered, this, run("GURAFU"));
 
-  QMenu* window = topMenu("WINDOW", "ウインドウ(&W)", Menu::WINDOW);
+  QMenu* window =
+      topMenu("WINDOW", QCoreApplication::translate("FrameWindow", "ウインドウ(&W)"), Menu::WINDOW);
   for (auto [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"main", "メイン(&M)"}, {"TOoL", "ツール(&T)"}, {"information", "情報(&I)"}})
-    connect(addItem(window, name, QString::fromUtf8(caption)), &QAction::triggered, this,
-            run(name));
+           {"main", QT_TRANSLATE_NOOP("FrameWindow", "メイン(&M)")},
+           {"TOoL", QT_TRANSLATE_NOOP("FrameWindow", "ツール(&T)")},
+           {"information", QT_TRANSLATE_NOOP("FrameWindow", "情報(&I)")}})
+    connect(addItem(window, name, QCoreApplication::translate("FrameWindow", caption)),
+            &QAction::triggered, this, run(name));
 
-  QMenu* setup = topMenu("SETUP111", "設定(&S)", Menu::SETUP111);
-  QMenu* sound = setup->addMenu("効果音(&K)");
+  QMenu* setup =
+      topMenu("SETUP111", QCoreApplication::translate("FrameWindow", "設定(&S)"), Menu::SETUP111);
+  QMenu* sound = setup->addMenu(QCoreApplication::translate("FrameWindow", "効果音(&K)"));
   sound->menuAction()->setObjectName("ON");
-  QMenu* wall = setup->addMenu("壁紙(&K)");
+  QMenu* wall = setup->addMenu(QCoreApplication::translate("FrameWindow", "壁紙(&K)"));
   wall->menuAction()->setObjectName("KABE");
-  QMenu* speed = setup->addMenu("スピード(&S)");
+  QMenu* speed = setup->addMenu(QCoreApplication::translate("FrameWindow", "スピード(&S)"));
   speed->menuAction()->setObjectName("speedd");
-  auto checkable = [&](QMenu* m, const char* name, const char* caption, Menu id) {
-    QAction* a = addItem(m, name, QString::fromUtf8(caption), id);
+  auto checkable = [&](QMenu* m, const char* name, const QString& caption, Menu id) {
+    QAction* a = addItem(m, name, caption, id);
     a->setCheckable(true);
     return a;
   };
-  connect(checkable(sound, "ARI", "あり(&Y)", Menu::ARI), &QAction::triggered, this, run("ARI"));
-  connect(checkable(sound, "NASI", "なし(&N)", Menu::NASI), &QAction::triggered, this, run("NASI"));
-  connect(checkable(wall, "HYO", "表示(&H)", Menu::HYO), &QAction::triggered, this, run("HYO"));
-  connect(checkable(wall, "NOH", "非表示(&N)", Menu::NOH), &QAction::triggered, this, run("NOH"));
+  connect(
+      checkable(sound, "ARI", QCoreApplication::translate("FrameWindow", "あり(&Y)"), Menu::ARI),
+      &QAction::triggered, this, run("ARI"));
+  connect(
+      checkable(sound, "NASI", QCoreApplication::translate("FrameWindow", "なし(&N)"), Menu::NASI),
+      &QAction::triggered, this, run("NASI"));
+  connect(checkable(wall, "HYO", QCoreApplication::translate("FrameWindow", "表示(&H)"), Menu::HYO),
+          &QAction::triggered, this, run("HYO"));
+  connect(
+      checkable(wall, "NOH", QCoreApplication::translate("FrameWindow", "非表示(&N)"), Menu::NOH),
+      &QAction::triggered, this, run("NOH"));
   for (auto [name, caption, id] : std::initializer_list<std::tuple<const char*, const char*, Menu>>{
-           {"KOUSOKU", "超高速(&K)", Menu::KOUSOKU},
-           {"fast", "はやい(&F)", Menu::fast},
-           {"midi", "ふつう(&M)", Menu::midi},
-           {"osoii", "おそい(&O)", Menu::osoii},
-           {"stopp", "停止(&S)", Menu::stopp}}) {
-    connect(checkable(speed, name, caption, id), &QAction::triggered, this, run(name));
+           {"KOUSOKU", QT_TRANSLATE_NOOP("FrameWindow", "超高速(&K)"), Menu::KOUSOKU},
+           {"fast", QT_TRANSLATE_NOOP("FrameWindow", "はやい(&F)"), Menu::fast},
+           {"midi", QT_TRANSLATE_NOOP("FrameWindow", "ふつう(&M)"), Menu::midi},
+           {"osoii", QT_TRANSLATE_NOOP("FrameWindow", "おそい(&O)"), Menu::osoii},
+           {"stopp", QT_TRANSLATE_NOOP("FrameWindow", "停止(&S)"), Menu::stopp}}) {
+    connect(checkable(speed, name, QCoreApplication::translate("FrameWindow", caption), id),
+            &QAction::triggered, this, run(name));
   }
 
-  QMenu* help = topMenu("HELPb", "ヘルプ(&H)", Menu::HELPb);
-  connect(addItem(help, "ASOBU", "遊びかた(&A)"), &QAction::triggered, this, run("ASOBU"));
-  connect(addItem(help, "version", "バージョン(&V)"), &QAction::triggered, this, run("version"));
+  QMenu* help =
+      topMenu("HELPb", QCoreApplication::translate("FrameWindow", "ヘルプ(&H)"), Menu::HELPb);
+  connect(addItem(help, "ASOBU", QCoreApplication::translate("FrameWindow", "遊びかた(&A)")),
+          &QAction::triggered, this, run("ASOBU"));
+  connect(addItem(help, "version", QCoreApplication::translate("FrameWindow", "バージョン(&V)")),
+          &QAction::triggered, this, run("version"));
 }
 
 QWidget* FrameWindow::createChild(Window w) {
@@ -212,9 +238,10 @@ QWidget* FrameWindow::createChild(Window w) {
     auto* sub = area_->addSubWindow(content, flagsFor(c.border));
     sub->setObjectName(c.name);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(QString::fromUtf8(c.caption));
+    sub->setWindowTitle(QCoreApplication::translate("FrameWindow", c.caption));
     sub->setOption(QMdiSubWindow::RubberBandResize, false);
     placeChild(sub, content, c.window, c.width, c.height);
+    fitTexts(content);
     children_[static_cast<int>(w)] = sub;
     connect(sub, &QObject::destroyed, this, [this, w, sub] {
       // A window the game closed has been replaced in the table already.
@@ -312,9 +339,9 @@ void FrameWindow::saveCommand() {
   QFileDialog dialog(this);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the game asks itself
-  dialog.setNameFilters(
-      {translated("すべてのﾌｧｲﾙ (*.*)"), translated("ヒバリ堂2ファイル (*.hr2)")});
-  dialog.selectNameFilter(translated("ヒバリ堂2ファイル (*.hr2)"));
+  dialog.setNameFilters({QCoreApplication::translate("FrameWindow", "すべてのﾌｧｲﾙ (*.*)"),
+                         QCoreApplication::translate("FrameWindow", "ヒバリ堂2ファイル (*.hr2)")});
+  dialog.selectNameFilter(QCoreApplication::translate("FrameWindow", "ヒバリ堂2ファイル (*.hr2)"));
   dialog.setDefaultSuffix("hr2");
   prepareFileDialog(dialog);
   {
@@ -330,8 +357,9 @@ void FrameWindow::loadCommand() {
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   prepareFileDialog(dialog);
-  dialog.setNameFilters({translated("すべてのﾌｧｲﾙ (*.*)"), translated("ヒバリ堂ファイル (*.hr2)")});
-  dialog.selectNameFilter(translated("ヒバリ堂ファイル (*.hr2)"));
+  dialog.setNameFilters({QCoreApplication::translate("FrameWindow", "すべてのﾌｧｲﾙ (*.*)"),
+                         QCoreApplication::translate("FrameWindow", "ヒバリ堂ファイル (*.hr2)")});
+  dialog.selectNameFilter(QCoreApplication::translate("FrameWindow", "ヒバリ堂ファイル (*.hr2)"));
   {
     TickHold hold(platform_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;

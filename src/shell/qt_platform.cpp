@@ -13,6 +13,8 @@
 #include "shell/frame_window.h"
 #include "shell/game_clock.h"
 #include "shell/language.h"
+#include "sim/main_tick.h"
+#include "state/format.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -37,7 +39,7 @@ QMessageBox::Icon toQt(Icon icon) {
 
 // The rules' texts as the player reads them.
 QString q(const std::string& s) {
-  return translated(QString::fromStdString(s));
+  return ruleText(s);
 }
 
 // Qt shows the program's name in place of an empty window title; a zero-width
@@ -127,8 +129,17 @@ void QtPlatform::setCaptionTimerOn(bool) {
   syncClock();
 }
 
+QString captionOf(const GameState& s) {
+  const auto n = captionNumbers(s);
+  auto number = [](double v) { return QString::fromStdString(formatNumber(v)); };
+  return QCoreApplication::translate(kRulesContext, kCaptionPattern.data())
+      .arg(number(n[0]), number(n[1]), number(n[2]), number(n[3]));
+}
+
 void QtPlatform::setCaption(const std::string& text) {
-  const QString caption = q(text);
+  // The rules write the caption from its pattern; the window composes it from
+  // the same pattern in the player's language.
+  const QString caption = game ? captionOf(game->s) : q(text);
   if (frame_.windowTitle() != caption) frame_.setWindowTitle(caption);
 }
 

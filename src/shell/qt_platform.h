@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <map>
 
@@ -11,6 +12,10 @@ class QDialog;
 class QSoundEffect;
 
 namespace hibari {
+
+// The frame's caption (date and funds) in the player's language.
+struct GameState;
+QString captionOf(const GameState& s);
 
 class FrameWindow;
 class GameClock;

@@ -99,10 +99,12 @@ class Recording : public QObject {
     told_ = true;
     watch_.stop();
     // Our own notice, not the game's: it is not part of the recorded game.
-    QMessageBox box(QMessageBox::Warning, translated(QString::fromUtf8(kAppTitle.data())),
-                    translated(QStringLiteral("記録ファイルに書き込めなくなったため、記録を止めまし"
-                                              "た。ゲームはこのまま続けられます。")),
-                    QMessageBox::Ok, &app_.frame);
+    QMessageBox box(
+        QMessageBox::Warning, ruleText(kAppTitle),
+        QCoreApplication::translate("Recording",
+                                    "記録ファイルに書き込めなくなったため、記録を止めまし"
+                                    "た。ゲームはこのまま続けられます。"),
+        QMessageBox::Ok, &app_.frame);
     box.setObjectName(QStringLiteral("hibari-recording-stopped"));
     TickHold hold(&app_.platform);
     box.exec();

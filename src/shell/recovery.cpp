@@ -19,7 +19,7 @@ namespace hibari {
 namespace {
 
 QString title() {
-  return translated(QString::fromUtf8(kAppTitle.data()));
+  return ruleText(kAppTitle);
 }
 
 // Holds the recovery journal for as long as the frame lives (the frame
@@ -53,8 +53,9 @@ class RecoveryHolder : public QObject {
     // Our own notice, not the game's: it is not part of the game.
     QMessageBox box(
         QMessageBox::Warning, title(),
-        translated(QStringLiteral("中断に備えた記録を書き込めなくなったため、その記録を止め"
-                                  "ました。ゲームはこのまま続けられます。")),
+        QCoreApplication::translate("Recovery",
+                                    "中断に備えた記録を書き込めなくなったため、その記録を止め"
+                                    "ました。ゲームはこのまま続けられます。"),
         QMessageBox::Ok, &app_.frame);
     box.setObjectName(QStringLiteral("hibari-recovery-stopped"));
     TickHold hold(&app_.platform);
@@ -89,13 +90,15 @@ bool ask(const QString& text) {
 }  // namespace
 
 QString restoreQuestion(const GameState& s, bool withFile) {
-  QString text = translated(QStringLiteral(
-      "前回のゲームは、終了しないまま中断されました。中断する直前の状態から再開しますか？"));
+  QString text = QCoreApplication::translate(
+      "Recovery",
+      "前回のゲームは、終了しないまま中断されました。中断する直前の状態から再開しますか？");
   if (withFile)
     text += QLatin1Char('\n') +
-            translated(QStringLiteral(
-                "「はい」を選ぶと、指定されたファイルは開かずに、中断したゲームを再開します。"));
-  text += QStringLiteral("\n\n") + translated(QString::fromStdString(captionText(s)));
+            QCoreApplication::translate(
+                "Recovery",
+                "「はい」を選ぶと、指定されたファイルは開かずに、中断したゲームを再開します。");
+  text += QStringLiteral("\n\n") + captionOf(s);
   return text;
 }
 
@@ -148,8 +151,8 @@ void startGame(GameApp& app, const std::string& file, const std::filesystem::pat
         const std::filesystem::path aside = orphan.moveAside();
         std::fprintf(stderr, "hibari2: %s does not replay (%s); moved to %s\n",
                      orphan.path().c_str(), bad.c_str(), aside.c_str());
-        notice(translated(QStringLiteral(
-                   "中断したゲームの記録が読めなかったため、次の場所に移しました。")) +
+        notice(QCoreApplication::translate(
+                   "Recovery", "中断したゲームの記録が読めなかったため、次の場所に移しました。") +
                QLatin1Char('\n') + QString::fromStdString(aside.string()));
         continue;
       }

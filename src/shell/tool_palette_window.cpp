@@ -1,5 +1,6 @@
 #include "shell/tool_palette_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -46,14 +47,15 @@ ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(pare
   big.setPointSizeF(27.75);
   big.setBold(true);
   floor_->setFont(big);
-  QLabel* floorWord = placeLabel(this, "Label2", "階", 360, 420, 255, 255);
+  QLabel* floorWord = placeLabel(this, "Label2", QCoreApplication::translate("ToolPalette", "階"),
+                                 360, 420, 255, 255);
   QFont wordFont = floorWord->font();
   wordFont.setPixelSize(13);  // 9.75 point
   floorWord->setFont(wordFont);
-  auto* up = new QPushButton("上の階", this);
+  auto* up = new QPushButton(QCoreApplication::translate("ToolPalette", "上の階"), this);
   up->setObjectName("Command1");
   up->setGeometry(px(720), px(120), px(735), px(255));
-  auto* down = new QPushButton("下の階", this);
+  auto* down = new QPushButton(QCoreApplication::translate("ToolPalette", "下の階"), this);
   down->setObjectName("Command2");
   down->setGeometry(px(720), px(390), px(735), px(255));
   connect(up, &QPushButton::clicked, this, [this] {
@@ -64,13 +66,16 @@ ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(pare
     dispatch(game_, Input::control(Window::Form8, "Command2", ControlEvent::Click));
     refresh();
   });
-  placeLabel(this, "Label3", "１階", 600, 720, 375, 255);
-  placeLabel(this, "Label4", "２階", 600, 960, 375, 255);
-  placeLabel(this, "Label5", "汚れ", 120, 840, 375, 255);
+  placeLabel(this, "Label3", QCoreApplication::translate("ToolPalette", "１階"), 600, 720, 375,
+             255);
+  placeLabel(this, "Label4", QCoreApplication::translate("ToolPalette", "２階"), 600, 960, 375,
+             255);
+  placeLabel(this, "Label5", QCoreApplication::translate("ToolPalette", "汚れ"), 120, 840, 375,
+             255);
   dirt_[1] = placeLabel(this, "IKKAI", "0", 960, 690, 255, 255, Qt::AlignRight | Qt::AlignVCenter);
   dirt_[2] = placeLabel(this, "NIKAI", "0", 960, 930, 255, 255, Qt::AlignRight | Qt::AlignVCenter);
-  placeLabel(this, "Label6", "％", 1200, 690, 255, 255);
-  placeLabel(this, "Label7", "％", 1200, 930, 255, 255);
+  placeLabel(this, "Label6", QCoreApplication::translate("ToolPalette", "％"), 1200, 690, 255, 255);
+  placeLabel(this, "Label7", QCoreApplication::translate("ToolPalette", "％"), 1200, 930, 255, 255);
 
   for (const PaletteButton& b : kButtons) {
     auto* image = new dlg::PixelPicture(this);

@@ -94,7 +94,13 @@ QStringList WrappedLabel::lines() const {
   return wrapByCharacter(text(), QFontMetrics(fittedFont()), contentsRect().width());
 }
 
-void WrappedLabel::paintEvent(QPaintEvent*) {
+void WrappedLabel::paintEvent(QPaintEvent* event) {
+  // A translation breaks between words: its font and box were fitted when
+  // the window was built (fitTexts), and QLabel draws it.
+  if (wordWrap()) {
+    QLabel::paintEvent(event);
+    return;
+  }
   QPainter p(this);
   drawFrame(&p);
   const QFont f = fittedFont();

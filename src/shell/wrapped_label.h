@@ -17,7 +17,8 @@ QStringList wrapByCharacter(const QString& text, const QFontMetrics& metrics, in
 
 // A label whose text wraps by character at its width. Where the lines would
 // not fit its height, the font is made smaller until they do, so nothing is
-// cut off. text() is the text as given.
+// cut off. text() is the text as given. A translated text breaks between
+// words instead (word wrap on, as fitTexts sets it).
 class WrappedLabel : public QLabel {
   Q_OBJECT
  public:

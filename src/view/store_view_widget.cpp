@@ -1,5 +1,6 @@
 #include "view/store_view_widget.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -8,9 +9,9 @@
 #include <cstring>
 
 #include "customers/customer_info.h"
+#include "door/input.h"
 #include "shell/language.h"
 #include "shell/qt_platform.h"
-#include "door/input.h"
 #include "state/game.h"
 #include "view/milestone.h"
 
@@ -51,7 +52,7 @@ StoreViewSheets::StoreViewSheets() {
     // A picture with words in it has its English variant beside it.
     QString file = QString(":/assets/%1.png").arg(name);
     if (const QString english = QString(":/assets/%1_en.png").arg(name);
-        language() == Language::English && QFile::exists(english))
+        language() != Language::Japanese && QFile::exists(english))
       file = english;
     QImage image(file);
     // A missing picture shows nothing; it is not an error.
@@ -95,13 +96,13 @@ QFrame* milestonePanel(QWidget* parent, int panel) {
   frame->setPalette(pal);
   frame->setGeometry(kMilestonePanelLeft, kMilestonePanelHiddenTop, 193, 113);
   const PanelLabel labels[] = {
-      {"お店に来た人が", 8, 8, 13, false},
+      {QT_TRANSLATE_NOOP("StoreView", "お店に来た人が"), 8, 8, 13, false},
       {kNumbers[panel], panel == 3 ? 8 : 16, 16, 64, true},
-      {"人突破", 136, 64, 13, false},
-      {"おめでとう", 56, 88, 16, false},
+      {QT_TRANSLATE_NOOP("StoreView", "人突破"), 136, 64, 13, false},
+      {QT_TRANSLATE_NOOP("StoreView", "おめでとう"), 56, 88, 16, false},
   };
   for (const PanelLabel& l : labels) {
-    auto* label = new QLabel(QString::fromUtf8(l.text), frame);
+    auto* label = new QLabel(QCoreApplication::translate("StoreView", l.text), frame);
     QFont f(QString::fromUtf8(l.gothicFixed ? "ＭＳ ゴシック" : "ＭＳ Ｐゴシック"));
     f.setPixelSize(l.pixelSize);
     f.setBold(true);

@@ -1,11 +1,15 @@
-// English: how the language is chosen, the catalogue against every Japanese
-// text in the game's sources, and the whole game in English through the same
-// wiring a player gets, with every text readable and inside its control.
+// Languages: how the language is chosen, the catalogue's entries, and the
+// whole game in a translation (English, or with HIBARI_LANG=pseudo the
+// pseudo-language, whose every text is bracketed and longer) through the same
+// wiring a player gets, with every text translated and inside its control.
+// That the catalogue holds every text of the sources is tools/dev
+// translations-check (the test translations.catalogue).
 
 #include "shell/language.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,11 +28,12 @@
 
 #include "commands/advertising.h"
 #include "commands/opinions.h"
-#include "customers/customer_info.h"
 #include "commands/part_timers.h"
+#include "customers/customer_info.h"
 #include "reports/magazine.h"
 #include "shell/game_options.h"
 #include "shell/menu_commands.h"
+#include "shell/qt_platform.h"
 #include "shell/window_support.h"
 #include "shell/wrapped_label.h"
 #include "sim/main_tick.h"
@@ -103,75 +108,6 @@ TEST(Language, TheCommandLineNamesEnglishOrJapanese) {
 
 // --- The catalogue -----------------------------------------------------------
 
-// The string literals of a C++ source, adjacent ones joined as the compiler
-// joins them; comments and character literals skipped.
-std::vector<std::string> literalsOf(const std::string& src) {
-  std::vector<std::string> out;
-  std::optional<std::string> current;
-  size_t lastEnd = 0;
-  for (size_t i = 0; i < src.size();) {
-    if (src.compare(i, 2, "//") == 0) {
-      i = src.find('\n', i);
-      if (i == std::string::npos) break;
-    } else if (src.compare(i, 2, "/*") == 0) {
-      i = src.find("*/", i + 2);
-      if (i == std::string::npos) break;
-      i += 2;
-    } else if (src[i] == '\'') {
-      for (++i; i < src.size() && src[i] != '\''; i += src[i] == '\\' ? 2 : 1) {
-      }
-      ++i;
-    } else if (src[i] == '"') {
-      std::string s;
-      size_t j = i + 1;
-      for (; j < src.size() && src[j] != '"'; ++j) {
-        if (src[j] == '\\' && j + 1 < src.size()) ++j;
-        s += src[j];
-      }
-      const bool adjacent = current && src.find_first_not_of(" \t\r\n", lastEnd) == i;
-      if (adjacent) {
-        *current += s;
-      } else {
-        if (current) out.push_back(*current);
-        current = s;
-      }
-      lastEnd = j + 1;
-      i = j + 1;
-    } else {
-      ++i;
-    }
-  }
-  if (current) out.push_back(*current);
-  return out;
-}
-
-// Every Japanese text in the game's sources, with the file it is in. The
-// runner (sim_cli) stays Japanese; font names are never shown.
-std::map<QString, std::string> japaneseTextsOfTheGame() {
-  namespace fs = std::filesystem;
-  const std::set<QString> notShown = {QStringLiteral("ＭＳ Ｐゴシック"),
-                                      QStringLiteral("ＭＳ ゴシック")};
-  // The line breaker's tables of characters, never shown as texts.
-  const std::set<std::string> rulesOnly = {"src/shell/wrapped_label.cpp"};
-  std::map<QString, std::string> texts;
-  const fs::path src = fs::path(HIBARI_SOURCE_DIR) / "src";
-  for (const auto& entry : fs::recursive_directory_iterator(src)) {
-    const fs::path& p = entry.path();
-    if (!entry.is_regular_file() || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
-    if (p.parent_path().filename() == "sim_cli") continue;
-    if (rulesOnly.count(fs::relative(p, HIBARI_SOURCE_DIR).string())) continue;
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    for (const std::string& literal : literalsOf(buffer.str())) {
-      const QString text = QString::fromStdString(literal);
-      if (hasJapanese(text) && !notShown.count(text))
-        texts.emplace(text, fs::relative(p, HIBARI_SOURCE_DIR).string());
-    }
-  }
-  return texts;
-}
-
 struct Entry {
   QString context, source, translation;
   bool finished = true;
@@ -206,16 +142,23 @@ std::multiset<QString> placeholdersOf(const QString& s) {
   return out;
 }
 
+// The translation under test: English, or the language HIBARI_LANG names.
+Language translation() {
+  const char* chosen = std::getenv("HIBARI_LANG");
+  const auto named = languageNamed(chosen ? chosen : "en");
+  return named && *named != Language::Japanese ? *named : Language::English;
+}
+
 class English : public ::testing::Test {
  protected:
   English() {
     application();
-    setLanguage(Language::English);
+    setLanguage(translation());
   }
   ~English() override { setLanguage(Language::Japanese); }
 };
 
-TEST_F(English, EveryEntryOfTheCatalogueIsFinishedEnglishWithTheSamePlaceholders) {
+TEST_F(English, EveryEntryOfTheCatalogueIsEnglishWithTheSamePlaceholders) {
   const auto entries = catalogueEntries();
   ASSERT_GT(entries.size(), 300u);
   std::set<std::pair<QString, QString>> seen;
@@ -230,40 +173,23 @@ TEST_F(English, EveryEntryOfTheCatalogueIsFinishedEnglishWithTheSamePlaceholders
   }
 }
 
-TEST_F(English, EveryJapaneseTextOfTheGameHasItsEnglish) {
-  const auto texts = japaneseTextsOfTheGame();
-  ASSERT_GT(texts.size(), 300u);  // the scan found the game's texts
-  for (const auto& [text, file] : texts) {
-    // A piece of a composed text is translated as its pattern.
-    const bool piece = std::any_of(textPatterns().begin(), textPatterns().end(),
-                                   [&](const QString& p) { return p.contains(text); });
-    if (piece) continue;
-    const QString english = translated(text);
-    EXPECT_FALSE(hasJapanese(english)) << file << ": " << text.toStdString();
-  }
-  for (const QString& p : textPatterns()) {
-    const QString english = translated(p);
-    EXPECT_NE(english, p) << p.toStdString();
-    EXPECT_EQ(placeholdersOf(english), placeholdersOf(p));
-  }
-}
-
-TEST_F(English, ComposedTextsAreFilledInAndUnknownOnesStayAsTheyAre) {
+TEST_F(English, TheCaptionIsComposedFromItsPatternInEitherLanguage) {
   GameState s;
   s.year = 3;
   s.month = 11;
   s.week = 2;
   s.funds = -12345;
-  EXPECT_EQ(translated(QString::fromStdString(captionText(s))).toStdString(),
-            "Hibaridou 2  Year 3  Month 11  Week 2  Funds -12345 yen");
+  if (language() == Language::English) {
+    EXPECT_EQ(captionOf(s).toStdString(),
+              "Hibaridou 2  Year 3  Month 11  Week 2  Funds -12345 yen");
+  }
   // A name the catalogue does not know (a file name, a save's odd text) is
   // shown as it is, never guessed at.
-  EXPECT_EQ(translated(QStringLiteral("知らない名前")), QStringLiteral("知らない名前"));
-  EXPECT_EQ(translated(QStringLiteral("plain")), QStringLiteral("plain"));
-  // One word can read differently in one window.
-  EXPECT_EQ(translated(QStringLiteral("人"), QStringLiteral("Form16")), "Customer");
+  EXPECT_EQ(ruleText("知らない名前"), QStringLiteral("知らない名前"));
+  EXPECT_EQ(ruleText("plain"), QStringLiteral("plain"));
   setLanguage(Language::Japanese);
-  EXPECT_EQ(translated(QStringLiteral("人")), QStringLiteral("人"));
+  EXPECT_EQ(captionOf(s).toStdString(), captionText(s));
+  EXPECT_EQ(ruleText("人"), QStringLiteral("人"));
 }
 
 // --- The game in English -------------------------------------------------------
@@ -281,21 +207,105 @@ int widest(const QFontMetrics& fm, const QString& text) {
   return w;
 }
 
-// Every text a window shows: no Japanese, and inside its control by the
-// metrics of the face it is drawn in.
+// A text as the player reads it: no Japanese left, and in the pseudo-language
+// every text with a letter in it is a translation (bracketed). Numbers are not
+// translated, and Qt's own buttons speak Qt's English.
+void expectTranslated(const QString& t, const std::string& what) {
+  EXPECT_FALSE(hasJapanese(t)) << what << ": " << t.toStdString();
+  if (language() != Language::Pseudo) return;
+  const bool letters = std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+  if (letters) {
+    EXPECT_TRUE(t.contains(QLatin1Char('[')) && t.contains(QLatin1Char(']')))
+        << what << ": " << t.toStdString();
+  }
+}
+
+bool qtsOwn(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (qobject_cast<const QDialogButtonBox*>(w)) return true;
+  return false;
+}
+
+// Where a control's text is drawn, in its parent: the ink of a label's line
+// placed by its alignment, a wrapped label's lines, a button's whole box.
+QRect textArea(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    const QFontMetrics fm(l->font());
+    const QRect room = l->contentsRect();
+    const QString& t = l->text();
+    QRect used;
+    if (l->wordWrap() || t.contains(QLatin1Char('\n'))) {
+      used = fm.boundingRect(room, int(l->alignment()) | Qt::TextWordWrap, t);
+      used.setTop(used.top() + fm.ascent() - fm.capHeight());  // the first line's ink
+    } else {
+      const QRect line = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                             QSize(fm.horizontalAdvance(t), fm.height()), room);
+      used = fm.tightBoundingRect(t).translated(line.left(), line.top() + fm.ascent());
+    }
+    return used.translated(l->pos());
+  }
+  return w->geometry();
+}
+
+std::string describe(QWidget* w) {
+  QString t;
+  if (auto* l = qobject_cast<QLabel*>(w)) t = l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) t = b->text();
+  const QRect g = textArea(w);
+  return QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 (%7 px)")
+      .arg(w->objectName(), t)
+      .arg(g.x())
+      .arg(g.y())
+      .arg(g.width())
+      .arg(g.height())
+      .arg(QFontInfo(w->font()).pixelSize())
+      .toStdString();
+}
+
+void expectApart(QWidget* parent, const std::string& where) {
+  // A panel waiting out of sight (a milestone's) is not read.
+  if (QWidget* up = parent->parentWidget(); up && !up->rect().intersects(parent->geometry()))
+    return;
+  std::vector<QWidget*> texts;
+  for (QObject* o : parent->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || !w->isVisible()) continue;
+    auto* l = qobject_cast<QLabel*>(w);
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if ((l && !l->text().isEmpty()) || (b && !b->text().isEmpty())) texts.push_back(w);
+  }
+  // Glyphs that only touch at an edge (an accent, a descender, a big digit's
+  // corner) are not drawn over each other.
+  auto over = [](const QRect& a, const QRect& b) {
+    const QRect both = a & b;
+    return both.width() > 2 && both.height() > 2;
+  };
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(over(textArea(texts[i]), textArea(texts[j])))
+          << where << ": " << describe(texts[i]) << " and " << describe(texts[j]);
+}
+
+// Every text a window shows: translated, inside its control by the metrics of
+// the face it is drawn in, and clear of the texts beside it.
 void expectReadable(QWidget* root, const std::string& where) {
+  if (!root->layout()) expectApart(root, where);
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
   widgets.prepend(root);
   for (QWidget* w : widgets) {
     if (!w->isVisible()) continue;
     const std::string what = where + " " + w->objectName().toStdString();
+    if (w != root && !w->layout() && !w->isWindow() && !w->findChildren<QWidget*>().isEmpty())
+      expectApart(w, what);
     if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) {
-      EXPECT_FALSE(hasJapanese(w->windowTitle())) << what << ": " << w->windowTitle().toStdString();
+      expectTranslated(w->windowTitle(), what + " title");
     }
     if (auto* l = qobject_cast<QLabel*>(w)) {
       const QString t = l->text();
-      EXPECT_FALSE(hasJapanese(t)) << what << ": " << t.toStdString();
-      if (t.isEmpty() || qobject_cast<WrappedLabel*>(l) || l->parentWidget()->layout()) continue;
+      expectTranslated(t, what);
+      if (t.isEmpty() || (qobject_cast<WrappedLabel*>(l) && !l->wordWrap()) ||
+          l->parentWidget()->layout())
+        continue;
       const QRect room = l->contentsRect();
       const QFontMetrics fm(l->font());
       if (l->wordWrap()) {
@@ -303,11 +313,11 @@ void expectReadable(QWidget* root, const std::string& where) {
         EXPECT_LE(used.height(), room.height() + 1) << what << ": " << t.toStdString();
         EXPECT_LE(used.width(), room.width() + 1) << what << ": " << t.toStdString();
       } else {
-        EXPECT_LE(widest(fm, t), room.width() + 1) << what << ": " << t.toStdString();
+        EXPECT_LE(widest(fm, t), room.width() + 1) << describe(l);
       }
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       const QString t = shown(b->text());
-      EXPECT_FALSE(hasJapanese(t)) << what << ": " << t.toStdString();
+      if (!qtsOwn(b)) expectTranslated(t, what);
       if (t.isEmpty() || b->parentWidget()->layout()) continue;
       int around = 4;
       if (qobject_cast<QRadioButton*>(b))
@@ -316,12 +326,12 @@ void expectReadable(QWidget* root, const std::string& where) {
       EXPECT_LE(b->fontMetrics().horizontalAdvance(t) + around, b->width())
           << what << ": " << t.toStdString();
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-      EXPECT_FALSE(hasJapanese(g->title())) << what;
+      expectTranslated(g->title(), what);
       EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 8, g->width()) << what;
     } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
       std::function<void(const QList<QAction*>&)> items = [&](const QList<QAction*>& actions) {
         for (QAction* a : actions) {
-          EXPECT_FALSE(hasJapanese(a->text())) << a->objectName().toStdString();
+          if (!a->isSeparator()) expectTranslated(a->text(), a->objectName().toStdString());
           if (a->menu()) items(a->menu()->actions());
         }
       };
@@ -352,8 +362,10 @@ TEST_F(EnglishGame, TheFrameItsMenusAndEveryChildWindowReadInEnglish) {
   runMenuCommand(g, "ASOBU");
   captionTick(g);
   QTest::qWait(50);
-  EXPECT_EQ(frame.windowTitle().toStdString(),
-            "Hibaridou 2  Year 1  Month 4  Week 1  Funds 1000000 yen");
+  if (language() == Language::English) {
+    EXPECT_EQ(frame.windowTitle().toStdString(),
+              "Hibaridou 2  Year 1  Month 4  Week 1  Funds 1000000 yen");
+  }
   expectReadable(&frame, "frame");
   int children = 0;
   for (auto* sub : frame.findChildren<QMdiSubWindow*>()) {
@@ -366,7 +378,9 @@ TEST_F(EnglishGame, TheFrameItsMenusAndEveryChildWindowReadInEnglish) {
     if (w->objectName() == "Form19" && w->isVisible()) howToPlay = w;
   ASSERT_NE(howToPlay, nullptr);
   expectReadable(howToPlay, "Form19");
-  EXPECT_EQ(howToPlay->windowTitle(), "How to Play");
+  if (language() == Language::English) {
+    EXPECT_EQ(howToPlay->windowTitle(), "How to Play");
+  }
 }
 
 // " yen" is wider than 円: the frame around the funds still holds it, its top
@@ -374,7 +388,9 @@ TEST_F(EnglishGame, TheFrameItsMenusAndEveryChildWindowReadInEnglish) {
 TEST_F(EnglishGame, TheFundsFrameHoldsTheirUnit) {
   auto* info = frame.findChild<QMdiSubWindow*>("Form2")->widget();
   auto* unit = child<QLabel>(info, "Label2");
-  ASSERT_EQ(unit->text(), " yen");
+  if (language() == Language::English) {
+    ASSERT_EQ(unit->text(), " yen");
+  }
   QTest::qWait(50);
   const QImage seen = info->grab().toImage();
   const int dpr = qRound(info->devicePixelRatioF());
@@ -459,7 +475,9 @@ TEST_F(EnglishGame, EveryDialogAndItsMessagesReadInEnglish) {
     ModalScript script;
     script.onDialog("Form16", [&](QWidget* d) {
       check(d);
-      EXPECT_EQ(d->windowTitle(), "Customer");
+      if (language() == Language::English) {
+        EXPECT_EQ(d->windowTitle(), "Customer");
+      }
       d->close();
     });
     openCustomerWindow(g);

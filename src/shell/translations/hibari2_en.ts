@@ -2,26 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
-    <name>hibari</name>
+    <name>Advertising</name>
     <message>
-        <source>The ヒバリ堂 弐</source>
-        <translation>The Hibaridou 2</translation>
+        <source>宣伝</source>
+        <translation>Advertise</translation>
     </message>
     <message>
-        <source>The ヒバリ堂 Version 2.00</source>
-        <translation>The Hibaridou Version 2.00</translation>
+        <source>ポスターを壁に貼る</source>
+        <translation>Put up posters</translation>
     </message>
     <message>
-        <source>してない</source>
-        <translation>No</translation>
+        <source>雑誌に載せる</source>
+        <translation>Advertise in a magazine</translation>
     </message>
     <message>
-        <source>している</source>
+        <source>新聞の広告に載せる</source>
+        <translation>Advertise in a newspaper</translation>
+    </message>
+    <message>
+        <source>テレビのコマーシャルをやる</source>
+        <translation>Run a TV commercial</translation>
+    </message>
+    <message>
+        <source>決定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ポスター</source>
+        <translation>Posters</translation>
+    </message>
+    <message>
+        <source>ポスターの枚数</source>
+        <translation>How many posters</translation>
+    </message>
+    <message>
+        <source>５００枚</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>１０００枚</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>５０００枚</source>
+        <translation>5000</translation>
+    </message>
+    <message>
+        <source>１００００枚</source>
+        <translation>10000</translation>
+    </message>
+    <message>
+        <source>５００００枚</source>
+        <translation>50000</translation>
+    </message>
+    <message>
+        <source>金額</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>円</source>
+        <translation> yen</translation>
+    </message>
+    <message>
+        <source>やめる</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新聞</source>
+        <translation>Newspaper</translation>
+    </message>
+    <message>
+        <source>金額              ３５００００円</source>
+        <translation>Cost: 350000 yen</translation>
+    </message>
+    <message>
+        <source>新聞に    載せます</source>
+        <translation>Place the newspaper ad?</translation>
+    </message>
+    <message>
+        <source>はい</source>
         <translation>Yes</translation>
     </message>
     <message>
+        <source>雑誌に載せます</source>
+        <translation>Magazine Ad</translation>
+    </message>
+    <message>
+        <source>金額              ２０００００円</source>
+        <translation>Cost: 200000 yen</translation>
+    </message>
+    <message>
+        <source>雑誌に 載せます</source>
+        <translation>Place the magazine ad?</translation>
+    </message>
+    <message>
+        <source>テレビ</source>
+        <translation>Television</translation>
+    </message>
+    <message>
+        <source>金額                ２００００００円</source>
+        <translation>Cost: 2000000 yen</translation>
+    </message>
+    <message>
+        <source>楽しい本が                  いっぱい</source>
+        <translation>Lots of fun books!</translation>
+    </message>
+    <message>
+        <source>ヒバリ堂</source>
+        <translation>Hibaridou</translation>
+    </message>
+    <message>
+        <source>ＣＭを  作ります</source>
+        <translation>Make the commercial?</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerWindow</name>
+    <message>
         <source>人</source>
-        <translation>people</translation>
+        <translation>Customer</translation>
     </message>
     <message>
         <source>名前</source>
@@ -59,6 +166,542 @@
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+</context>
+<context>
+    <name>FrameWindow</name>
+    <message>
+        <source>メイン</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>ツール</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>売り上げグラフ</source>
+        <translation>Sales Graph</translation>
+    </message>
+    <message>
+        <source>毎月の売り上げ</source>
+        <translation>Monthly Sales</translation>
+    </message>
+    <message>
+        <source>The ヒバリ堂 弐</source>
+        <translation>The Hibaridou 2</translation>
+    </message>
+    <message>
+        <source>メニュー(&amp;M)</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>はじめから(&amp;N)</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>記録(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>読み込み(&amp;L)</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>終了(&amp;E)</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>行動(&amp;K)</source>
+        <translation>&amp;Actions</translation>
+    </message>
+    <message>
+        <source>本棚の追加(&amp;H)</source>
+        <translation>Add a &amp;Shelf</translation>
+    </message>
+    <message>
+        <source>掃除させる(&amp;C)</source>
+        <translation>&amp;Clean</translation>
+    </message>
+    <message>
+        <source>アルバイトを募集(&amp;A)</source>
+        <translation>&amp;Hire a Part-timer</translation>
+    </message>
+    <message>
+        <source>アルバイト設定(&amp;S)</source>
+        <translation>Part-timer Se&amp;ttings</translation>
+    </message>
+    <message>
+        <source>アルバイト解雇(&amp;Y)</source>
+        <translation>&amp;Dismiss the Part-timer</translation>
+    </message>
+    <message>
+        <source>意見を聞く(&amp;H)</source>
+        <translation>Ask for &amp;Opinions</translation>
+    </message>
+    <message>
+        <source>宣伝する(&amp;S)</source>
+        <translation>Ad&amp;vertise</translation>
+    </message>
+    <message>
+        <source>放火する(&amp;H)</source>
+        <translation>Set a &amp;Fire</translation>
+    </message>
+    <message>
+        <source>消防車を呼ぶ(&amp;Y)</source>
+        <translation>Call the Fire &amp;Brigade</translation>
+    </message>
+    <message>
+        <source>２階を借りる(&amp;K)</source>
+        <translation>&amp;Rent the 2nd Floor</translation>
+    </message>
+    <message>
+        <source>火災保険に入る(&amp;K)</source>
+        <translation>Take Out Fire &amp;Insurance</translation>
+    </message>
+    <message>
+        <source>１階を買い取る(&amp;I)</source>
+        <translation>Buy the &amp;1st Floor</translation>
+    </message>
+    <message>
+        <source>２階を買い取る(&amp;I)</source>
+        <translation>Buy the &amp;2nd Floor</translation>
+    </message>
+    <message>
+        <source>情報(&amp;Z)</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>売り上げ詳細(&amp;U)</source>
+        <translation>Sales &amp;Details</translation>
+    </message>
+    <message>
+        <source>売り上げグラフ(&amp;G)</source>
+        <translation>Sales &amp;Graph</translation>
+    </message>
+    <message>
+        <source>ウインドウ(&amp;W)</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>メイン(&amp;M)</source>
+        <translation>&amp;Main</translation>
+    </message>
+    <message>
+        <source>ツール(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>情報(&amp;I)</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>効果音(&amp;K)</source>
+        <translation>Sound &amp;Effects</translation>
+    </message>
+    <message>
+        <source>壁紙(&amp;K)</source>
+        <translation>&amp;Wallpaper</translation>
+    </message>
+    <message>
+        <source>スピード(&amp;S)</source>
+        <translation>S&amp;peed</translation>
+    </message>
+    <message>
+        <source>あり(&amp;Y)</source>
+        <translation>&amp;On</translation>
+    </message>
+    <message>
+        <source>なし(&amp;N)</source>
+        <translation>O&amp;ff</translation>
+    </message>
+    <message>
+        <source>表示(&amp;H)</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <source>非表示(&amp;N)</source>
+        <translation>&amp;Hide</translation>
+    </message>
+    <message>
+        <source>超高速(&amp;K)</source>
+        <translation>&amp;Very Fast</translation>
+    </message>
+    <message>
+        <source>はやい(&amp;F)</source>
+        <translation>&amp;Fast</translation>
+    </message>
+    <message>
+        <source>ふつう(&amp;M)</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>おそい(&amp;O)</source>
+        <translation>S&amp;low</translation>
+    </message>
+    <message>
+        <source>停止(&amp;S)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>遊びかた(&amp;A)</source>
+        <translation>&amp;How to Play</translation>
+    </message>
+    <message>
+        <source>バージョン(&amp;V)</source>
+        <translation>&amp;Version</translation>
+    </message>
+    <message>
+        <source>すべてのﾌｧｲﾙ (*.*)</source>
+        <translation>All Files (*.*)</translation>
+    </message>
+    <message>
+        <source>ヒバリ堂2ファイル (*.hr2)</source>
+        <translation>Hibaridou 2 Games (*.hr2)</translation>
+    </message>
+    <message>
+        <source>ヒバリ堂ファイル (*.hr2)</source>
+        <translation>Hibaridou 2 Games (*.hr2)</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>  The ヒバリ堂 弐はヒバリ堂を経営するゲームです                              まず本棚を置きます、置き方は下の操作の仕方に書いてあります。       本棚を置くとお客さんがきてくれます。お客さんは本を買う人と売る人がいます。                                                                                    しばらくすると、部屋が汚れてきます。部屋が汚れると人気度が下がるので掃除をします。                                                                       １ヶ月ごとに部屋の借り賃が取られます。部屋を買い取っていると払わなくていいです。                                                                           あとは人の意見を聞きながらゲームを進めるとうまくいくでしょう。</source>
+        <translation>The Hibaridou 2 is a game about running the Hibaridou bookshop.
+First put up shelves; how to do it is under Commands below. Once you have shelves, customers come: some buy books and some sell them to you.
+After a while the shop gets dirty. A dirty shop loses its appeal, so have it cleaned.
+Rent is charged every month; a floor you have bought needs no rent.
+Listen to your customers&apos; opinions as you play and you will do well.</translation>
+    </message>
+    <message>
+        <source>   ６月になると税金がひかれます。税金はその年に儲けたお金の４０％です。                                                                                      時々火事が起こります、火事がおきると本棚が燃えて損害がでるので。火災保険に入るといいでしょう。                                                    お店にきているお客さんをクリックするとお客さんの情報が出ます。</source>
+        <translation>Every June you pay tax: 40% of what you earned that year.
+Fires break out now and then and burn shelves, so fire insurance is a good idea.
+Click a customer in the shop to see who they are.</translation>
+    </message>
+    <message>
+        <source>本棚を追加する</source>
+        <translation>Add a Shelf</translation>
+    </message>
+    <message>
+        <source>   このボタンを押すと本棚を追加することができます。            本棚の値段は１棚１０万円です。本棚を追加すると知名度と人気度が上がります。                                                                また、本棚がないとお客さんは来てくれません。</source>
+        <translation>Press this button to add a shelf. Each shelf costs 100000 yen. Adding shelves raises the shop&apos;s fame and appeal.
+Without shelves, no customers will come.</translation>
+    </message>
+    <message>
+        <source>アルバイトを雇う</source>
+        <translation>Hire a Part-timer</translation>
+    </message>
+    <message>
+        <source>  アルバイトを雇うコマンドです。金額は雇った人それぞれです。     アルバイトを雇うとお客さんが売りに来た本を勝手に買い取ってくれます。アルバイトは、買い取る金額を決めたり、掃除をしたり、本棚を購入させることもできます。</source>
+        <translation>Hires a part-timer; each applicant asks for a different wage. A part-timer buys the books customers bring in for you, and can also be set to decide the price, clean and buy shelves.</translation>
+    </message>
+    <message>
+        <source>アルバイト解雇</source>
+        <translation>Dismiss the Part-timer</translation>
+    </message>
+    <message>
+        <source>  雇っているアルバイトを辞めさせます。辞めさせると人気度が下がります。</source>
+        <translation>Lets your part-timer go. Dismissing a part-timer lowers the shop&apos;s appeal.</translation>
+    </message>
+    <message>
+        <source>アルバイト設定</source>
+        <translation>Part-timer Settings</translation>
+    </message>
+    <message>
+        <source>  雇っているアルバイトの設定をします。設定できるのは、本を買い取る額と、掃除と本棚購入です。</source>
+        <translation>Sets up your part-timer. You can set how much they pay for books, when they clean and when they buy shelves.</translation>
+    </message>
+    <message>
+        <source>掃除させる</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>  部屋を掃除します。１回５万円かかります、部屋が汚いと人気度が下がり、売り上げが下がります。</source>
+        <translation>Cleans the shop. Each cleaning costs 50000 yen. A dirty shop loses appeal, and your sales drop.</translation>
+    </message>
+    <message>
+        <source>宣伝する</source>
+        <translation>Advertise</translation>
+    </message>
+    <message>
+        <source>   自分のお店を宣伝します。宣伝方法はポスター、雑誌、新聞、コマーシャルです。宣伝をすると知名度が上がり売り上げも伸びますがかなりお金がかかるので、資金に余裕ができてからにした方がいいでしょう。</source>
+        <translation>Advertises your shop with posters, magazines, newspapers or a TV commercial. Advertising raises your fame and your sales, but it costs a lot: better wait until you have money to spare.</translation>
+    </message>
+    <message>
+        <source>売り上げグラフ</source>
+        <translation>Sales Graph</translation>
+    </message>
+    <message>
+        <source>   月ごとの利益が折れ線グラフになっています。</source>
+        <translation>Your profit month by month, as a line graph.</translation>
+    </message>
+    <message>
+        <source>意見を聞く</source>
+        <translation>Ask for Opinions</translation>
+    </message>
+    <message>
+        <source>   お店に対しての意見を聞けます。なかなか役に立つことを言うので、よく聞くことにしましょう。</source>
+        <translation>Hear what customers think of the shop. They say useful things, so listen to them often.</translation>
+    </message>
+    <message>
+        <source>売り上げ詳細</source>
+        <translation>Sales Details</translation>
+    </message>
+    <message>
+        <source>   売り上げの詳細です。何にいくら使ったかがわかるので。ときどき見ることにしてください。</source>
+        <translation>Your sales in detail: what you spent and how much. Have a look now and then.</translation>
+    </message>
+    <message>
+        <source>放火する</source>
+        <translation>Set a Fire</translation>
+    </message>
+    <message>
+        <source>   自分の店を放火して燃やします。見つかると裁判になります、裁判で有罪になると営業停止で、ゲームオーバーになってしまいます。</source>
+        <translation>Sets fire to your own shop. If you are found out you go to court, and a guilty verdict closes your shop: game over.</translation>
+    </message>
+    <message>
+        <source>消防車を呼ぶ</source>
+        <translation>Call the Fire Brigade</translation>
+    </message>
+    <message>
+        <source>   消防車を呼びます、火事のときに呼ぶとすぐに火を消してくれます。しかし、５００万円かかるので、火災保険に入るといいでしょう。</source>
+        <translation>Calls the fire brigade, which puts out a fire at once. It costs 5000000 yen, though, so fire insurance is a good idea.</translation>
+    </message>
+    <message>
+        <source>火災保険に入る</source>
+        <translation>Take Out Fire Insurance</translation>
+    </message>
+    <message>
+        <source>   火災保険に入ります。月１万円です、火災保険に入っていると火事になると保健がおりるので入っていた方がいいでしょう</source>
+        <translation>Takes out fire insurance for 10000 yen a month. When you are insured a fire pays out, so it is worth having.</translation>
+    </message>
+    <message>
+        <source>２階を借りる</source>
+        <translation>Rent the 2nd Floor</translation>
+    </message>
+    <message>
+        <source>   ２階を借ります、月１５万円かかりますが、２階を買い取っておけば払わなくていいです。２階を借りると売り上げもあがります。</source>
+        <translation>Rents the 2nd floor for 150000 yen a month, or nothing once you own it. A 2nd floor raises your sales.</translation>
+    </message>
+    <message>
+        <source>１、２階を買い取る</source>
+        <translation>Buy the 1st or 2nd Floor</translation>
+    </message>
+    <message>
+        <source>   部屋を買い取ります。一部屋４０００万円です。部屋を買い取っておくと。借り賃を払わなくていいです。</source>
+        <translation>Buys a floor for 40000000 yen each. A floor you own needs no rent.</translation>
+    </message>
+    <message>
+        <source>遊びかた</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>操作の仕方</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>The ヒバリ堂 弐</source>
+        <translation>The Hibaridou 2</translation>
+    </message>
+    <message>
+        <source>ゲームの進め方</source>
+        <translation>Playing the Game</translation>
+    </message>
+    <message>
+        <source>イベント</source>
+        <translation>Events</translation>
+    </message>
+</context>
+<context>
+    <name>InformationWindow</name>
+    <message>
+        <source>資金</source>
+        <translation>Funds</translation>
+    </message>
+    <message>
+        <source>円</source>
+        <translation> yen</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>週</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>今週の利益</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>お店に来た人</source>
+        <translation>Visitors</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation>ppl</translation>
+    </message>
+    <message>
+        <source>今月の利益</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>知名度</source>
+        <translation>Fame</translation>
+    </message>
+    <message>
+        <source>％</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>今年の利益</source>
+        <translation>This year</translation>
+    </message>
+    <message>
+        <source>人気度</source>
+        <translation>Appeal</translation>
+    </message>
+</context>
+<context>
+    <name>Magazine</name>
+    <message>
+        <source>読む</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Opinions</name>
+    <message>
+        <source>意見</source>
+        <translation>Opinions</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>PartTimers</name>
+    <message>
+        <source>アルバイト</source>
+        <translation>Part-timer</translation>
+    </message>
+    <message>
+        <source>決定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>やめる</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>アルバイト設定</source>
+        <translation>Part-timer Settings</translation>
+    </message>
+    <message>
+        <source>階のアルバイト設定</source>
+        <translation>F part-timer settings</translation>
+    </message>
+    <message>
+        <source>本を買い取る額</source>
+        <translation>Price paid for books</translation>
+    </message>
+    <message>
+        <source>他の店と同じ値段で買い取る</source>
+        <translation>Same as other shops</translation>
+    </message>
+    <message>
+        <source>他の店より１０％高く買い取る</source>
+        <translation>10% more than other shops</translation>
+    </message>
+    <message>
+        <source>他の店より３０％高くかいとる</source>
+        <translation>30% more than other shops</translation>
+    </message>
+    <message>
+        <source>他の店より１０安くかいとる</source>
+        <translation>10% less than other shops</translation>
+    </message>
+    <message>
+        <source>他の店より３０％安く買い取る</source>
+        <translation>30% less than other shops</translation>
+    </message>
+    <message>
+        <source>掃除</source>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>汚れが２０％になったら掃除する</source>
+        <translation>Clean at 20% dirt</translation>
+    </message>
+    <message>
+        <source>汚れが４０％になったら掃除する</source>
+        <translation>Clean at 40% dirt</translation>
+    </message>
+    <message>
+        <source>汚れが６０％になったら掃除する</source>
+        <translation>Clean at 60% dirt</translation>
+    </message>
+    <message>
+        <source>汚れが８０％になったら掃除する</source>
+        <translation>Clean at 80% dirt</translation>
+    </message>
+    <message>
+        <source>汚れが１００％になったら掃除する</source>
+        <translation>Clean at 100% dirt</translation>
+    </message>
+    <message>
+        <source>掃除しない</source>
+        <translation>Never clean</translation>
+    </message>
+    <message>
+        <source>本棚購入</source>
+        <translation>Buying shelves</translation>
+    </message>
+    <message>
+        <source>資金が２０万円以上だったら購入</source>
+        <translation>Buy when funds reach 200000 yen</translation>
+    </message>
+    <message>
+        <source>資金が４０万円以上だったら購入</source>
+        <translation>Buy when funds reach 400000 yen</translation>
+    </message>
+    <message>
+        <source>資金が６０万円以上だったら購入</source>
+        <translation>Buy when funds reach 600000 yen</translation>
+    </message>
+    <message>
+        <source>資金が８０万円以上だったら購入</source>
+        <translation>Buy when funds reach 800000 yen</translation>
+    </message>
+    <message>
+        <source>本棚は買わない</source>
+        <translation>Never buy shelves</translation>
+    </message>
+</context>
+<context>
+    <name>PurchaseDialog</name>
     <message>
         <source>買い取る値段</source>
         <translation>Purchase Price</translation>
@@ -73,7 +716,7 @@
     </message>
     <message>
         <source>自分の店</source>
-        <translation>Our shop</translation>
+        <translation>Your shop</translation>
     </message>
     <message>
         <source>円</source>
@@ -85,7 +728,129 @@
     </message>
     <message>
         <source>買い取らない</source>
-        <translation>Don't buy</translation>
+        <translation>Don&apos;t buy</translation>
+    </message>
+</context>
+<context>
+    <name>Recording</name>
+    <message>
+        <source>記録ファイルに書き込めなくなったため、記録を止めました。ゲームはこのまま続けられます。</source>
+        <translation>The journal file can no longer be written, so recording has stopped. The game goes on as before.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>中断に備えた記録を書き込めなくなったため、その記録を止めました。ゲームはこのまま続けられます。</source>
+        <translation>The recovery journal can no longer be written, so it has stopped. The game goes on as before.</translation>
+    </message>
+    <message>
+        <source>前回のゲームは、終了しないまま中断されました。中断する直前の状態から再開しますか？</source>
+        <translation>The last game was interrupted without being ended. Carry it on from where it was interrupted?</translation>
+    </message>
+    <message>
+        <source>「はい」を選ぶと、指定されたファイルは開かずに、中断したゲームを再開します。</source>
+        <translation>Yes carries on the interrupted game and leaves the file you named unopened.</translation>
+    </message>
+    <message>
+        <source>中断したゲームの記録が読めなかったため、次の場所に移しました。</source>
+        <translation>The journal of an interrupted game could not be read, so it was moved here:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindows</name>
+    <message>
+        <source>売り上げ詳細</source>
+        <translation>Sales Details</translation>
+    </message>
+    <message>
+        <source>収入</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>支出</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>円</source>
+        <translation> yen</translation>
+    </message>
+    <message>
+        <source>月ごとの利益</source>
+        <translation>Monthly profit</translation>
+    </message>
+    <message>
+        <source>万円</source>
+        <translation>x10000 yen</translation>
+    </message>
+</context>
+<context>
+    <name>StoreView</name>
+    <message>
+        <source>お店に来た人が</source>
+        <translation>Your shop has welcomed</translation>
+    </message>
+    <message>
+        <source>人突破</source>
+        <translation>visitors!</translation>
+    </message>
+    <message>
+        <source>おめでとう</source>
+        <translation>Congratulations!</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPalette</name>
+    <message>
+        <source>階</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>上の階</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下の階</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>１階</source>
+        <translation>1F</translation>
+    </message>
+    <message>
+        <source>２階</source>
+        <translation>2F</translation>
+    </message>
+    <message>
+        <source>汚れ</source>
+        <translation>Dirt</translation>
+    </message>
+    <message>
+        <source>％</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>hibari</name>
+    <message>
+        <source>The ヒバリ堂 弐</source>
+        <translation>The Hibaridou 2</translation>
+    </message>
+    <message>
+        <source>The ヒバリ堂 Version 2.00</source>
+        <translation>The Hibaridou Version 2.00</translation>
+    </message>
+    <message>
+        <source>してない</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>している</source>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>田中 翔太</source>
@@ -417,7 +1182,7 @@
     </message>
     <message>
         <source>人気少年雑誌１年分、よく売れる。</source>
-        <translation>A year of a popular boys' magazine. Sells well.</translation>
+        <translation>A year of a popular boys&apos; magazine. Sells well.</translation>
     </message>
     <message>
         <source>小説２冊、一昔に売れていた。</source>
@@ -430,373 +1195,6 @@
     <message>
         <source>人気雑誌２冊、結構買う人がいる。</source>
         <translation>2 popular magazines. Quite a few people buy them.</translation>
-    </message>
-    <message>
-        <source>メイン</source>
-        <translation>Main</translation>
-    </message>
-    <message>
-        <source>情報</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>ツール</source>
-        <translation>Tools</translation>
-    </message>
-    <message>
-        <source>売り上げグラフ</source>
-        <translation>Sales Graph</translation>
-    </message>
-    <message>
-        <source>毎月の売り上げ</source>
-        <translation>Monthly Sales</translation>
-    </message>
-    <message>
-        <source>メニュー(&amp;M)</source>
-        <translation>&amp;Menu</translation>
-    </message>
-    <message>
-        <source>はじめから(&amp;N)</source>
-        <translation>&amp;New Game</translation>
-    </message>
-    <message>
-        <source>記録(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>読み込み(&amp;L)</source>
-        <translation>&amp;Load</translation>
-    </message>
-    <message>
-        <source>終了(&amp;E)</source>
-        <translation>&amp;Exit</translation>
-    </message>
-    <message>
-        <source>行動(&amp;K)</source>
-        <translation>&amp;Actions</translation>
-    </message>
-    <message>
-        <source>本棚の追加(&amp;H)</source>
-        <translation>Add a &amp;Shelf</translation>
-    </message>
-    <message>
-        <source>掃除させる(&amp;C)</source>
-        <translation>&amp;Clean</translation>
-    </message>
-    <message>
-        <source>アルバイトを募集(&amp;A)</source>
-        <translation>&amp;Hire a Part-timer</translation>
-    </message>
-    <message>
-        <source>アルバイト設定(&amp;S)</source>
-        <translation>Part-timer Se&amp;ttings</translation>
-    </message>
-    <message>
-        <source>アルバイト解雇(&amp;Y)</source>
-        <translation>&amp;Dismiss the Part-timer</translation>
-    </message>
-    <message>
-        <source>意見を聞く(&amp;H)</source>
-        <translation>Ask for &amp;Opinions</translation>
-    </message>
-    <message>
-        <source>宣伝する(&amp;S)</source>
-        <translation>Ad&amp;vertise</translation>
-    </message>
-    <message>
-        <source>放火する(&amp;H)</source>
-        <translation>Set a &amp;Fire</translation>
-    </message>
-    <message>
-        <source>消防車を呼ぶ(&amp;Y)</source>
-        <translation>Call the Fire &amp;Brigade</translation>
-    </message>
-    <message>
-        <source>２階を借りる(&amp;K)</source>
-        <translation>&amp;Rent the 2nd Floor</translation>
-    </message>
-    <message>
-        <source>火災保険に入る(&amp;K)</source>
-        <translation>Take Out Fire &amp;Insurance</translation>
-    </message>
-    <message>
-        <source>１階を買い取る(&amp;I)</source>
-        <translation>Buy the 1st Floor (&amp;1)</translation>
-    </message>
-    <message>
-        <source>２階を買い取る(&amp;I)</source>
-        <translation>Buy the 2nd Floor (&amp;2)</translation>
-    </message>
-    <message>
-        <source>情報(&amp;Z)</source>
-        <translation>&amp;Info</translation>
-    </message>
-    <message>
-        <source>売り上げ詳細(&amp;U)</source>
-        <translation>Sales &amp;Details</translation>
-    </message>
-    <message>
-        <source>売り上げグラフ(&amp;G)</source>
-        <translation>Sales &amp;Graph</translation>
-    </message>
-    <message>
-        <source>ウインドウ(&amp;W)</source>
-        <translation>&amp;Window</translation>
-    </message>
-    <message>
-        <source>メイン(&amp;M)</source>
-        <translation>&amp;Main</translation>
-    </message>
-    <message>
-        <source>ツール(&amp;T)</source>
-        <translation>&amp;Tools</translation>
-    </message>
-    <message>
-        <source>情報(&amp;I)</source>
-        <translation>&amp;Info</translation>
-    </message>
-    <message>
-        <source>設定(&amp;S)</source>
-        <translation>&amp;Settings</translation>
-    </message>
-    <message>
-        <source>効果音(&amp;K)</source>
-        <translation>Sound &amp;Effects</translation>
-    </message>
-    <message>
-        <source>壁紙(&amp;K)</source>
-        <translation>&amp;Wallpaper</translation>
-    </message>
-    <message>
-        <source>スピード(&amp;S)</source>
-        <translation>S&amp;peed</translation>
-    </message>
-    <message>
-        <source>あり(&amp;Y)</source>
-        <translation>&amp;On</translation>
-    </message>
-    <message>
-        <source>なし(&amp;N)</source>
-        <translation>O&amp;ff</translation>
-    </message>
-    <message>
-        <source>表示(&amp;H)</source>
-        <translation>&amp;Show</translation>
-    </message>
-    <message>
-        <source>非表示(&amp;N)</source>
-        <translation>&amp;Hide</translation>
-    </message>
-    <message>
-        <source>超高速(&amp;K)</source>
-        <translation>&amp;Very Fast</translation>
-    </message>
-    <message>
-        <source>はやい(&amp;F)</source>
-        <translation>&amp;Fast</translation>
-    </message>
-    <message>
-        <source>ふつう(&amp;M)</source>
-        <translation>&amp;Normal</translation>
-    </message>
-    <message>
-        <source>おそい(&amp;O)</source>
-        <translation>S&amp;low</translation>
-    </message>
-    <message>
-        <source>停止(&amp;S)</source>
-        <translation>&amp;Stop</translation>
-    </message>
-    <message>
-        <source>ヘルプ(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>遊びかた(&amp;A)</source>
-        <translation>&amp;How to Play</translation>
-    </message>
-    <message>
-        <source>バージョン(&amp;V)</source>
-        <translation>&amp;Version</translation>
-    </message>
-    <message>
-        <source>すべてのﾌｧｲﾙ (*.*)</source>
-        <translation>All Files (*.*)</translation>
-    </message>
-    <message>
-        <source>ヒバリ堂2ファイル (*.hr2)</source>
-        <translation>Hibaridou 2 Files (*.hr2)</translation>
-    </message>
-    <message>
-        <source>ヒバリ堂ファイル (*.hr2)</source>
-        <translation>Hibaridou Files (*.hr2)</translation>
-    </message>
-    <message>
-        <source>  The ヒバリ堂 弐はヒバリ堂を経営するゲームです                              まず本棚を置きます、置き方は下の操作の仕方に書いてあります。       本棚を置くとお客さんがきてくれます。お客さんは本を買う人と売る人がいます。                                                                                    しばらくすると、部屋が汚れてきます。部屋が汚れると人気度が下がるので掃除をします。                                                                       １ヶ月ごとに部屋の借り賃が取られます。部屋を買い取っていると払わなくていいです。                                                                           あとは人の意見を聞きながらゲームを進めるとうまくいくでしょう。</source>
-        <translation>The Hibaridou 2 is a game about running the Hibaridou bookshop.
-First put up shelves; how to do it is under Commands below. Once you have shelves, customers come: some buy books and some sell them to you.
-After a while the shop gets dirty. A dirty shop loses its appeal, so have it cleaned.
-Rent is charged every month; a floor you have bought needs no rent.
-Listen to your customers' opinions as you play and you will do well.</translation>
-    </message>
-    <message>
-        <source>   ６月になると税金がひかれます。税金はその年に儲けたお金の４０％です。                                                                                      時々火事が起こります、火事がおきると本棚が燃えて損害がでるので。火災保険に入るといいでしょう。                                                    お店にきているお客さんをクリックするとお客さんの情報が出ます。</source>
-        <translation>Every June you pay tax: 40% of what you earned that year.
-Fires break out now and then and burn shelves, so fire insurance is a good idea.
-Click a customer in the shop to see who they are.</translation>
-    </message>
-    <message>
-        <source>本棚を追加する</source>
-        <translation>Add a Shelf</translation>
-    </message>
-    <message>
-        <source>   このボタンを押すと本棚を追加することができます。            本棚の値段は１棚１０万円です。本棚を追加すると知名度と人気度が上がります。                                                                また、本棚がないとお客さんは来てくれません。</source>
-        <translation>Press this button to add a shelf. Each shelf costs 100000 yen. Adding shelves raises the shop's fame and appeal.
-Without shelves, no customers will come.</translation>
-    </message>
-    <message>
-        <source>アルバイトを雇う</source>
-        <translation>Hire a Part-timer</translation>
-    </message>
-    <message>
-        <source>  アルバイトを雇うコマンドです。金額は雇った人それぞれです。     アルバイトを雇うとお客さんが売りに来た本を勝手に買い取ってくれます。アルバイトは、買い取る金額を決めたり、掃除をしたり、本棚を購入させることもできます。</source>
-        <translation>Hires a part-timer; each applicant asks for a different wage. A part-timer buys the books customers bring in for you, and can also be set to decide the price, clean and buy shelves.</translation>
-    </message>
-    <message>
-        <source>アルバイト解雇</source>
-        <translation>Dismiss the Part-timer</translation>
-    </message>
-    <message>
-        <source>  雇っているアルバイトを辞めさせます。辞めさせると人気度が下がります。</source>
-        <translation>Lets your part-timer go. Dismissing a part-timer lowers the shop's appeal.</translation>
-    </message>
-    <message>
-        <source>アルバイト設定</source>
-        <translation>Part-timer Settings</translation>
-    </message>
-    <message>
-        <source>  雇っているアルバイトの設定をします。設定できるのは、本を買い取る額と、掃除と本棚購入です。</source>
-        <translation>Sets up your part-timer. You can set how much they pay for books, when they clean and when they buy shelves.</translation>
-    </message>
-    <message>
-        <source>掃除させる</source>
-        <translation>Clean</translation>
-    </message>
-    <message>
-        <source>  部屋を掃除します。１回５万円かかります、部屋が汚いと人気度が下がり、売り上げが下がります。</source>
-        <translation>Cleans the shop. Each cleaning costs 50000 yen. A dirty shop loses appeal, and your sales drop.</translation>
-    </message>
-    <message>
-        <source>宣伝する</source>
-        <translation>Advertise</translation>
-    </message>
-    <message>
-        <source>   自分のお店を宣伝します。宣伝方法はポスター、雑誌、新聞、コマーシャルです。宣伝をすると知名度が上がり売り上げも伸びますがかなりお金がかかるので、資金に余裕ができてからにした方がいいでしょう。</source>
-        <translation>Advertises your shop with posters, magazines, newspapers or a TV commercial. Advertising raises your fame and your sales, but it costs a lot: better wait until you have money to spare.</translation>
-    </message>
-    <message>
-        <source>   月ごとの利益が折れ線グラフになっています。</source>
-        <translation>Your profit month by month, as a line graph.</translation>
-    </message>
-    <message>
-        <source>意見を聞く</source>
-        <translation>Ask for Opinions</translation>
-    </message>
-    <message>
-        <source>   お店に対しての意見を聞けます。なかなか役に立つことを言うので、よく聞くことにしましょう。</source>
-        <translation>Hear what customers think of the shop. They say useful things, so listen to them often.</translation>
-    </message>
-    <message>
-        <source>売り上げ詳細</source>
-        <translation>Sales Details</translation>
-    </message>
-    <message>
-        <source>   売り上げの詳細です。何にいくら使ったかがわかるので。ときどき見ることにしてください。</source>
-        <translation>Your sales in detail: what you spent and how much. Have a look now and then.</translation>
-    </message>
-    <message>
-        <source>放火する</source>
-        <translation>Set a Fire</translation>
-    </message>
-    <message>
-        <source>   自分の店を放火して燃やします。見つかると裁判になります、裁判で有罪になると営業停止で、ゲームオーバーになってしまいます。</source>
-        <translation>Sets fire to your own shop. If you are found out you go to court, and a guilty verdict closes your shop: game over.</translation>
-    </message>
-    <message>
-        <source>消防車を呼ぶ</source>
-        <translation>Call the Fire Brigade</translation>
-    </message>
-    <message>
-        <source>   消防車を呼びます、火事のときに呼ぶとすぐに火を消してくれます。しかし、５００万円かかるので、火災保険に入るといいでしょう。</source>
-        <translation>Calls the fire brigade, which puts out a fire at once. It costs 5000000 yen, though, so fire insurance is a good idea.</translation>
-    </message>
-    <message>
-        <source>火災保険に入る</source>
-        <translation>Take Out Fire Insurance</translation>
-    </message>
-    <message>
-        <source>   火災保険に入ります。月１万円です、火災保険に入っていると火事になると保健がおりるので入っていた方がいいでしょう</source>
-        <translation>Takes out fire insurance for 10000 yen a month. When you are insured a fire pays out, so it is worth having.</translation>
-    </message>
-    <message>
-        <source>２階を借りる</source>
-        <translation>Rent the 2nd Floor</translation>
-    </message>
-    <message>
-        <source>   ２階を借ります、月１５万円かかりますが、２階を買い取っておけば払わなくていいです。２階を借りると売り上げもあがります。</source>
-        <translation>Rents the 2nd floor for 150000 yen a month; once you buy the 2nd floor you pay no rent. Renting the 2nd floor raises your sales too.</translation>
-    </message>
-    <message>
-        <source>１、２階を買い取る</source>
-        <translation>Buy the 1st or 2nd Floor</translation>
-    </message>
-    <message>
-        <source>   部屋を買い取ります。一部屋４０００万円です。部屋を買い取っておくと。借り賃を払わなくていいです。</source>
-        <translation>Buys a floor for 40000000 yen each. A floor you own needs no rent.</translation>
-    </message>
-    <message>
-        <source>遊びかた</source>
-        <translation>How to Play</translation>
-    </message>
-    <message>
-        <source>操作の仕方</source>
-        <translation>Commands</translation>
-    </message>
-    <message>
-        <source>ゲームの進め方</source>
-        <translation>Playing the Game</translation>
-    </message>
-    <message>
-        <source>イベント</source>
-        <translation>Events</translation>
-    </message>
-    <message>
-        <source>階</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>上の階</source>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>下の階</source>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>１階</source>
-        <translation>1F</translation>
-    </message>
-    <message>
-        <source>２階</source>
-        <translation>2F</translation>
-    </message>
-    <message>
-        <source>汚れ</source>
-        <translation>Dirt</translation>
-    </message>
-    <message>
-        <source>％</source>
-        <translation>%</translation>
     </message>
     <message>
         <source>１階が火事です</source>
@@ -813,18 +1211,6 @@ Without shelves, no customers will come.</translation>
     <message>
         <source>火事は消えました</source>
         <translation>The fire is out.</translation>
-    </message>
-    <message>
-        <source>お店に来た人が</source>
-        <translation>Visitors to the shop:</translation>
-    </message>
-    <message>
-        <source>人突破</source>
-        <translation>passed!</translation>
-    </message>
-    <message>
-        <source>おめでとう</source>
-        <translation>Congratulations!</translation>
     </message>
     <message>
         <source>ﾌｧｲﾙを閉じるときにｴﾗｰが発生しました。もう一度実行してください。</source>
@@ -895,46 +1281,6 @@ Without shelves, no customers will come.</translation>
         <translation>Other</translation>
     </message>
     <message>
-        <source>資金</source>
-        <translation>Funds</translation>
-    </message>
-    <message>
-        <source>年</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>月</source>
-        <translation>M</translation>
-    </message>
-    <message>
-        <source>週</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>今週の利益</source>
-        <translation>This week</translation>
-    </message>
-    <message>
-        <source>お店に来た人</source>
-        <translation>Visitors</translation>
-    </message>
-    <message>
-        <source>今月の利益</source>
-        <translation>This month</translation>
-    </message>
-    <message>
-        <source>知名度</source>
-        <translation>Fame</translation>
-    </message>
-    <message>
-        <source>今年の利益</source>
-        <translation>This year</translation>
-    </message>
-    <message>
-        <source>人気度</source>
-        <translation>Appeal</translation>
-    </message>
-    <message>
         <source>本棚が多いので本に載りました</source>
         <translation>In the magazine for having lots of shelves</translation>
     </message>
@@ -959,7 +1305,7 @@ The bookshop we introduce here is well liked for its clean rooms. Everyone we as
     <message>
         <source>           品揃えのいい店               この本屋は品揃えがよく評判のいい本屋だ。                              昔発売した本から、今人気の本までとにかく品揃えがいい。             行ってみて損はないだろう。</source>
         <translation>A Well-Stocked Shop
-This bookshop is known for its fine selection, from old titles to today's best sellers. It is well worth a visit.</translation>
+This bookshop is known for its fine selection, from old titles to today&apos;s best sellers. It is well worth a visit.</translation>
     </message>
     <message>
         <source>来客が１０００人超えたので本に載りました</source>
@@ -977,7 +1323,7 @@ No fewer than 1000 people have visited this shop. We went once and found it a lo
     <message>
         <source>                 汚い店                    この店は、すみずみまで汚れていて、しかも、掃除の人まで嫌がっている。その上本棚が汚いため本もきたなくなっている、これはこまるのでで早くきれいにしてもらいたいものだ。早く掃除しないと信用がなくなりますよ。</source>
         <translation>A Dirty Shop
-This shop is dirty in every corner; even the cleaners don't want to go in. The shelves are so dirty that the books are getting dirty too. Please clean it soon, or you will lose your customers' trust.</translation>
+This shop is dirty in every corner; even the cleaners don&apos;t want to go in. The shelves are so dirty that the books are getting dirty too. Please clean it soon, or you will lose your customers&apos; trust.</translation>
     </message>
     <message>
         <source>燃えてる店として、ほんに載りました</source>
@@ -1002,30 +1348,6 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
         <translation>In the magazine</translation>
     </message>
     <message>
-        <source>読む</source>
-        <translation>Read</translation>
-    </message>
-    <message>
-        <source>収入</source>
-        <translation>Income</translation>
-    </message>
-    <message>
-        <source>支出</source>
-        <translation>Expenses</translation>
-    </message>
-    <message>
-        <source>合計</source>
-        <translation>Total</translation>
-    </message>
-    <message>
-        <source>月ごとの利益</source>
-        <translation>Monthly profit</translation>
-    </message>
-    <message>
-        <source>万円</source>
-        <translation>x10000 yen</translation>
-    </message>
-    <message>
         <source>ポスターを貼りました</source>
         <translation>The posters are up.</translation>
     </message>
@@ -1043,131 +1365,23 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     </message>
     <message>
         <source>５００枚作ります。１０００００円です</source>
-        <translation>500 posters for 100000 yen.</translation>
+        <translation>Make 500 posters? They cost 100000 yen.</translation>
     </message>
     <message>
         <source>１０００枚作ります。２０００００円です</source>
-        <translation>1000 posters for 200000 yen.</translation>
+        <translation>Make 1000 posters? They cost 200000 yen.</translation>
     </message>
     <message>
         <source>５０００枚作ります。１００００００円です</source>
-        <translation>5000 posters for 1000000 yen.</translation>
+        <translation>Make 5000 posters? They cost 1000000 yen.</translation>
     </message>
     <message>
         <source>１００００枚作ります。２００００００円です</source>
-        <translation>10000 posters for 2000000 yen.</translation>
+        <translation>Make 10000 posters? They cost 2000000 yen.</translation>
     </message>
     <message>
         <source>５００００枚作ります。１０００００００円です</source>
-        <translation>50000 posters for 10000000 yen.</translation>
-    </message>
-    <message>
-        <source>宣伝</source>
-        <translation>Advertise</translation>
-    </message>
-    <message>
-        <source>ポスターを壁に貼る</source>
-        <translation>Put up posters</translation>
-    </message>
-    <message>
-        <source>雑誌に載せる</source>
-        <translation>Advertise in a magazine</translation>
-    </message>
-    <message>
-        <source>新聞の広告に載せる</source>
-        <translation>Advertise in a newspaper</translation>
-    </message>
-    <message>
-        <source>テレビのコマーシャルをやる</source>
-        <translation>Run a TV commercial</translation>
-    </message>
-    <message>
-        <source>ポスター</source>
-        <translation>Posters</translation>
-    </message>
-    <message>
-        <source>ポスターの枚数</source>
-        <translation>How many posters</translation>
-    </message>
-    <message>
-        <source>５００枚</source>
-        <translation>500</translation>
-    </message>
-    <message>
-        <source>１０００枚</source>
-        <translation>1000</translation>
-    </message>
-    <message>
-        <source>５０００枚</source>
-        <translation>5000</translation>
-    </message>
-    <message>
-        <source>１００００枚</source>
-        <translation>10000</translation>
-    </message>
-    <message>
-        <source>５００００枚</source>
-        <translation>50000</translation>
-    </message>
-    <message>
-        <source>金額</source>
-        <translation>Cost</translation>
-    </message>
-    <message>
-        <source>やめる</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>新聞</source>
-        <translation>Newspaper</translation>
-    </message>
-    <message>
-        <source>金額              ３５００００円</source>
-        <translation>Cost: 350000 yen</translation>
-    </message>
-    <message>
-        <source>新聞に    載せます</source>
-        <translation>Place the newspaper ad?</translation>
-    </message>
-    <message>
-        <source>はい</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>雑誌に載せます</source>
-        <translation>Magazine Ad</translation>
-    </message>
-    <message>
-        <source>金額              ２０００００円</source>
-        <translation>Cost: 200000 yen</translation>
-    </message>
-    <message>
-        <source>雑誌に 載せます</source>
-        <translation>Place the magazine ad?</translation>
-    </message>
-    <message>
-        <source>テレビ</source>
-        <translation>Television</translation>
-    </message>
-    <message>
-        <source>金額                ２００００００円</source>
-        <translation>Cost: 2000000 yen</translation>
-    </message>
-    <message>
-        <source>楽しい本が                  いっぱい</source>
-        <translation>Lots of fun books!</translation>
-    </message>
-    <message>
-        <source>ヒバリ堂</source>
-        <translation>Hibaridou</translation>
-    </message>
-    <message>
-        <source>ＣＭを  作ります</source>
-        <translation>Make the commercial?</translation>
-    </message>
-    <message>
-        <source>いいえ</source>
-        <translation>No</translation>
+        <translation>Make 50000 posters? They cost 10000000 yen.</translation>
     </message>
     <message>
         <source>裁判官</source>
@@ -1195,11 +1409,11 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     </message>
     <message>
         <source>消防車を呼びます、５００万円です</source>
-        <translation>Calling the fire brigade costs 5000000 yen.</translation>
+        <translation>Call the fire brigade? It costs 5000000 yen.</translation>
     </message>
     <message>
         <source>消防車を呼びます、５００万円ですです</source>
-        <translation>Calling the fire brigade costs 5000000 yen.</translation>
+        <translation>Call the fire brigade? It costs 5000000 yen.</translation>
     </message>
     <message>
         <source>消防車</source>
@@ -1259,7 +1473,7 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     </message>
     <message>
         <source>かなり本棚があってうれしい。</source>
-        <translation>Lots of shelves. I'm happy.</translation>
+        <translation>Lots of shelves. I&apos;m happy.</translation>
     </message>
     <message>
         <source>本棚とてもたくさんあってすばらしい。</source>
@@ -1275,15 +1489,11 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     </message>
     <message>
         <source>部屋が汚れているから行きたくない。</source>
-        <translation>The shop is dirty. I don't want to go.</translation>
+        <translation>The shop is dirty. I don&apos;t want to go.</translation>
     </message>
     <message>
         <source>部屋が燃えてる。</source>
         <translation>The shop is on fire!</translation>
-    </message>
-    <message>
-        <source>意見</source>
-        <translation>Opinions</translation>
     </message>
     <message>
         <source>計算がはやくてよく働く人、月１５万円で雇ってくれと言っている。</source>
@@ -1291,7 +1501,7 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     </message>
     <message>
         <source>月１５万円で雇います。</source>
-        <translation>Hire for 150000 yen a month.</translation>
+        <translation>Hire for 150000 yen a month?</translation>
     </message>
     <message>
         <source>本が好きなので雇ってほしい、月１２万円でいいと言っている。</source>
@@ -1299,23 +1509,23 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     </message>
     <message>
         <source>月１２万円で雇います。</source>
-        <translation>Hire for 120000 yen a month.</translation>
+        <translation>Hire for 120000 yen a month?</translation>
     </message>
     <message>
         <source>あまり働きそうにない人、月８万円くれと言っている。</source>
-        <translation>Doesn't look like much of a worker. Wants 80000 yen a month.</translation>
+        <translation>Doesn&apos;t look like much of a worker. Wants 80000 yen a month.</translation>
     </message>
     <message>
         <source>月８万円で雇います。</source>
-        <translation>Hire for 80000 yen a month.</translation>
+        <translation>Hire for 80000 yen a month?</translation>
     </message>
     <message>
         <source>金がほしいから月１０万円で雇ってくれといっている、あまり働かなそう</source>
-        <translation>Needs the money and asks for 100000 yen a month. Doesn't look like a hard worker.</translation>
+        <translation>Needs the money and asks for 100000 yen a month. Doesn&apos;t look like a hard worker.</translation>
     </message>
     <message>
         <source>月１０万円で雇います。</source>
-        <translation>Hire for 100000 yen a month.</translation>
+        <translation>Hire for 100000 yen a month?</translation>
     </message>
     <message>
         <source>まじめそうな人、月１６万円で雇ってほしいと言っている。</source>
@@ -1323,7 +1533,7 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     </message>
     <message>
         <source>月１６万円で雇います。</source>
-        <translation>Hire for 160000 yen a month.</translation>
+        <translation>Hire for 160000 yen a month?</translation>
     </message>
     <message>
         <source>よく働きそうな人だが、計算間違えをする、９万円で雇って欲しいと言っている。</source>
@@ -1331,7 +1541,7 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     </message>
     <message>
         <source>月９万円で雇います。</source>
-        <translation>Hire for 90000 yen a month.</translation>
+        <translation>Hire for 90000 yen a month?</translation>
     </message>
     <message>
         <source>絶対計算間違えをしなくて、とてもよく働く人、月２０万円欲しいと言ってる。</source>
@@ -1339,7 +1549,7 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     </message>
     <message>
         <source>月２０万円で雇います。</source>
-        <translation>Hire for 200000 yen a month.</translation>
+        <translation>Hire for 200000 yen a month?</translation>
     </message>
     <message>
         <source>月６万円で雇って欲しいと言っているが仕事の途中で漫画を読んだりする。</source>
@@ -1347,7 +1557,7 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     </message>
     <message>
         <source>月６万円で雇います。</source>
-        <translation>Hire for 60000 yen a month.</translation>
+        <translation>Hire for 60000 yen a month?</translation>
     </message>
     <message>
         <source>恐い顔をしているがよく働く人、月１０万円欲しいと言っている。</source>
@@ -1378,88 +1588,8 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
         <translation>Dismiss the part-timer?</translation>
     </message>
     <message>
-        <source>アルバイト</source>
-        <translation>Part-timer</translation>
-    </message>
-    <message>
-        <source>階のアルバイト設定</source>
-        <translation>F part-timer settings</translation>
-    </message>
-    <message>
-        <source>本を買い取る額</source>
-        <translation>Price paid for books</translation>
-    </message>
-    <message>
-        <source>他の店と同じ値段で買い取る</source>
-        <translation>Same as other shops</translation>
-    </message>
-    <message>
-        <source>他の店より１０％高く買い取る</source>
-        <translation>10% more than other shops</translation>
-    </message>
-    <message>
-        <source>他の店より３０％高くかいとる</source>
-        <translation>30% more than other shops</translation>
-    </message>
-    <message>
-        <source>他の店より１０安くかいとる</source>
-        <translation>10% less than other shops</translation>
-    </message>
-    <message>
-        <source>他の店より３０％安く買い取る</source>
-        <translation>30% less than other shops</translation>
-    </message>
-    <message>
         <source>掃除</source>
         <translation>Cleaning</translation>
-    </message>
-    <message>
-        <source>汚れが２０％になったら掃除する</source>
-        <translation>Clean at 20% dirt</translation>
-    </message>
-    <message>
-        <source>汚れが４０％になったら掃除する</source>
-        <translation>Clean at 40% dirt</translation>
-    </message>
-    <message>
-        <source>汚れが６０％になったら掃除する</source>
-        <translation>Clean at 60% dirt</translation>
-    </message>
-    <message>
-        <source>汚れが８０％になったら掃除する</source>
-        <translation>Clean at 80% dirt</translation>
-    </message>
-    <message>
-        <source>汚れが１００％になったら掃除する</source>
-        <translation>Clean at 100% dirt</translation>
-    </message>
-    <message>
-        <source>掃除しない</source>
-        <translation>Never clean</translation>
-    </message>
-    <message>
-        <source>本棚購入</source>
-        <translation>Buying shelves</translation>
-    </message>
-    <message>
-        <source>資金が２０万円以上だったら購入</source>
-        <translation>Buy when funds reach 200000 yen</translation>
-    </message>
-    <message>
-        <source>資金が４０万円以上だったら購入</source>
-        <translation>Buy when funds reach 400000 yen</translation>
-    </message>
-    <message>
-        <source>資金が６０万円以上だったら購入</source>
-        <translation>Buy when funds reach 600000 yen</translation>
-    </message>
-    <message>
-        <source>資金が８０万円以上だったら購入</source>
-        <translation>Buy when funds reach 800000 yen</translation>
-    </message>
-    <message>
-        <source>本棚は買わない</source>
-        <translation>Never buy shelves</translation>
     </message>
     <message>
         <source>２階は買い取っています</source>
@@ -1532,40 +1662,6 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
     <message>
         <source>ヒバリ堂弐  %1年 %2月 第 %3週 資金 %4円</source>
         <translation>Hibaridou 2  Year %1  Month %2  Week %3  Funds %4 yen</translation>
-    </message>
-    <message>
-        <source>記録ファイルに書き込めなくなったため、記録を止めました。ゲームはこのまま続けられます。</source>
-        <translation>The journal file can no longer be written, so recording has stopped. The game goes on as before.</translation>
-    </message>
-    <message>
-        <source>中断に備えた記録を書き込めなくなったため、その記録を止めました。ゲームはこのまま続けられます。</source>
-        <translation>The recovery journal can no longer be written, so it has stopped. The game goes on as before.</translation>
-    </message>
-    <message>
-        <source>前回のゲームは、終了しないまま中断されました。中断する直前の状態から再開しますか？</source>
-        <translation>The last game was interrupted without being ended. Carry it on from where it was interrupted?</translation>
-    </message>
-    <message>
-        <source>「はい」を選ぶと、指定されたファイルは開かずに、中断したゲームを再開します。</source>
-        <translation>Yes carries on the interrupted game and leaves the file you named unopened.</translation>
-    </message>
-    <message>
-        <source>中断したゲームの記録が読めなかったため、次の場所に移しました。</source>
-        <translation>The journal of an interrupted game could not be read, so it was moved here:</translation>
-    </message>
-</context>
-<context>
-    <name>Form2</name>
-    <message>
-        <source>人</source>
-        <translation>ppl</translation>
-    </message>
-</context>
-<context>
-    <name>Form16</name>
-    <message>
-        <source>人</source>
-        <translation>Customer</translation>
     </message>
 </context>
 </TS>
