@@ -9,7 +9,10 @@
 #include <csignal>
 #include <cstring>
 
+#include "commands/part_timers.h"
 #include "platform/headless_platform.h"
+#include "reports/detail_sheet.h"
+#include "sim/calendar.h"
 #include "sim/main_tick.h"
 #include "state/save_test_support.h"
 #include "state/shift_jis.h"
@@ -210,6 +213,33 @@ TEST_F(GameTest, BusyGameRoundTripsEveryFieldAndUnsetness) {
   EXPECT_EQ(other.s.funds, 12345678901.5);
   EXPECT_EQ(other.s.spare15_4.get(), 1e20);
   EXPECT_EQ(other.s.customers[13].route, 48);
+}
+
+// A file whose ledger line holds wages in its two spare items (an earlier build
+// wrote the wages paid there) loads; the values stay spare: hiring, a month's
+// end and a dismissal leave them, the sheet shows the wage field, and saving
+// writes them back as they were.
+TEST_F(GameTest, LedgerLineSpareItemsKeepWhatTheFileHeld) {
+  s.floors[1].partTimerWage = 80000;
+  const std::string bytes = withItem(withItem(bytesOf(g), 8, 8, "120000"), 8, 9, "-0.5");
+  ASSERT_EQ(loadGameFromBytes(g, bytes), LoadResult::Loaded);
+  EXPECT_EQ(refreshDetailSheet(s).rows[7].expense, 80000);
+
+  s.funds = 10000000;
+  g.rng.script(0.5 / 3);  // offer set 0
+  platform.answers = {true, true, true};
+  platform.modalDrivers[Window::Form5] = [&] { form5Decide(g, 2); };  // 120000
+  platform.modalDrivers[Window::Form6] = [&] { closeWindow(g, Window::Form6); };
+  hirePartTimer(g);
+  closeMonth(g);
+  dismissPartTimer(g);
+  ASSERT_EQ(s.floors[1].partTimer, 0);
+  EXPECT_EQ(refreshDetailSheet(s).rows[7].expense, 120000);
+  EXPECT_EQ(refreshDetailSheet(s).rows[8].expense, 0);
+
+  const std::string again = bytesOf(g);
+  EXPECT_EQ(itemOf(again, 8, 8), "120000");
+  EXPECT_EQ(itemOf(again, 8, 9), "-0.5");
 }
 
 TEST(SaveNumbers, WriteInPlainDecimalAndReadBackBitForBit) {

@@ -26,8 +26,9 @@ TEST(StartUp, AssignsTheTitleScreenState) {
   EXPECT_EQ(g.s.bankruptBannerY, -150);
   EXPECT_FALSE(g.s.tickCount.isSet());
   EXPECT_FALSE(g.s.monthBookNet.isSet());
-  EXPECT_EQ(g.s.floors[1].monthWage.isSet(), true);
-  EXPECT_EQ(g.s.floors[2].monthWage.isSet(), true);
+  EXPECT_EQ(g.s.spare8_8, 0);
+  EXPECT_EQ(g.s.spare8_9, 0);
+  EXPECT_TRUE(g.s.spare8_9.isSet());
   // Spare items marked as mirrors of whole-game counters start at 0, the others unset.
   EXPECT_TRUE(g.s.floors[2].spare[5].isSet());
   EXPECT_FALSE(g.s.floors[2].spare[1].isSet());
