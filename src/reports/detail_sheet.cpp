@@ -31,10 +31,10 @@ DetailSheet detailSheetOf(const GameState& s) {
       cost(HIBARI_TR_NOOP("hibari", "２階の掃除"), f2.monthCleaning),
       cost(HIBARI_TR_NOOP("hibari", "１階の部屋の借り賃"), f1.monthRent),
       cost(HIBARI_TR_NOOP("hibari", "２階の部屋の借り賃"), f2.monthRent),
-      // The wages paid this month, not the wage field, which also holds a
-      // refused offer's or a dismissed part-timer's.
-      cost(HIBARI_TR_NOOP("hibari", "１階のアルバイト"), f1.monthWage),
-      cost(HIBARI_TR_NOOP("hibari", "２階のアルバイト"), f2.monthWage),
+      // The wage field, also while nobody is employed (after a dismissal, or
+      // a refused offer's wage).
+      cost(HIBARI_TR_NOOP("hibari", "１階のアルバイト"), f1.partTimerWage),
+      cost(HIBARI_TR_NOOP("hibari", "２階のアルバイト"), f2.partTimerWage),
       cost(HIBARI_TR_NOOP("hibari", "宣伝費"), s.monthAdvertising),
       {HIBARI_TR_NOOP("hibari", "その他"), s.monthOtherIncome, s.monthOtherExpense,
        s.monthOtherIncome - s.monthOtherExpense},
