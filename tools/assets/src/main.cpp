@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   Sheets sheets;
   auto add = [&](const std::string& name, const QImage& img) { sheets.byName[name] = img; };
   add("Picture2", picture2());
+  add("Picture2_en", picture2(true));  // for the game in English
   add("HONDANAg", hondana());
   add("Picture3", picture3());
   add("HASAN", hasan());

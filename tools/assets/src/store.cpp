@@ -355,8 +355,8 @@ QImage floorBackground(int floor, bool dirty) {
 }
 
 // ---------------------------------------------------------------------------
-// The courtroom, seen from the gallery.
-QImage courtroom() {
+// The courtroom, seen from the gallery; `english`: its signs in English.
+QImage courtroom(bool english) {
   QImage img(kViewW, kViewH, QImage::Format_RGB32);
   const QRgb panel = 0xff7a4a2au, panelDark = 0xff5a3418u, panelLight = 0xff9a6438u;
   const QRgb carpet = 0xff3e6048u, carpetDark = 0xff2e4a36u;
@@ -416,14 +416,15 @@ QImage courtroom() {
   for (int x = 4; x < kViewW; x += 10) rect(img, x, 218, 4, 25, panel);
   rect(img, 0, 238, kViewW, 5, panelDark);
   // Sign over the bench.
-  text(img, QRect(60, 56, 70, 16), Qt::AlignCenter, QStringLiteral("法廷"),
-       font(Face::Mincho, 14, true), pal::gold);
-  text(img, QRect(222, 56, 70, 16), Qt::AlignCenter, QStringLiteral("裁判"),
-       font(Face::Mincho, 14, true), pal::gold);
+  const QFont sign = english ? font(Face::Mincho, 11, true) : font(Face::Mincho, 14, true);
+  text(img, QRect(60, 56, 70, 16), Qt::AlignCenter,
+       english ? QStringLiteral("COURT") : QStringLiteral("法廷"), sign, pal::gold);
+  text(img, QRect(222, 56, 70, 16), Qt::AlignCenter,
+       english ? QStringLiteral("TRIAL") : QStringLiteral("裁判"), sign, pal::gold);
   return img;
 }
 
-QImage picture2() {
+QImage picture2(bool english) {
   QImage sh(kViewW, kPicture2H, QImage::Format_RGB32);
   sh.fill(kBlack);
   // Later blocks overlap the unseen bottom rows of earlier ones.
@@ -431,7 +432,7 @@ QImage picture2() {
   putPlain(sh, floorBackground(1, true), QPoint(0, 218));
   putPlain(sh, floorBackground(2, false), QPoint(0, 435));
   putPlain(sh, floorBackground(2, true), QPoint(0, 653));
-  putPlain(sh, courtroom(), QPoint(0, 876));
+  putPlain(sh, courtroom(english), QPoint(0, 876));
   return sh;
 }
 
@@ -649,11 +650,10 @@ QImage suspendedBanner(bool english) {
   rect(img, 12, 12, 294, 118, pal::paper);
   QFont f = font(Face::Gothic, 24, true);
   text(img, QRect(12, 18, 294, 30), Qt::AlignCenter,
-       english ? QStringLiteral("Your shop has been") : QStringLiteral("あなたの店は営業停止に"),
-       f, pal::ink);
-  text(img, QRect(12, 50, 294, 30), Qt::AlignCenter,
-       english ? QStringLiteral("closed down") : QStringLiteral("なってしまいました"), f,
+       english ? QStringLiteral("Your shop has been") : QStringLiteral("あなたの店は営業停止に"), f,
        pal::ink);
+  text(img, QRect(12, 50, 294, 30), Qt::AlignCenter,
+       english ? QStringLiteral("closed down") : QStringLiteral("なってしまいました"), f, pal::ink);
   ellipse(img, 136, 84, 44, 44, 0xffc02c1cu);
   ellipse(img, 139, 87, 38, 38, pal::paper);
   text(img, QRect(136, 84, 45, 44), Qt::AlignCenter,

@@ -12,7 +12,7 @@ constexpr int kPicture2H = 876 + kViewH;  // the courtroom block is complete
 
 QImage floorBackground(int floor, bool dirty);  // 352 x 243, opaque
 QImage courtroom();                             // 352 x 243, opaque
-QImage picture2();
+QImage picture2(bool english = false);          // `english`: the courtroom's signs in English
 
 QImage shelfSprite(int style);  // style 0..4 (sheet x 0, 38, 76, 114, 152), 37 x 48
 QImage counterSprite(int who);  // 0 empty, 1 floor-2 clerk, 2 shopkeeper; 37 x 45

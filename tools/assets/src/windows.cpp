@@ -162,7 +162,13 @@ QImage portrait(int n) {
   return img;
 }
 
-QImage poster(int n) {
+// `english`: the words a player reads on the pictures, in English (the game in
+// English loads NAME_en.png where it exists).
+QString words(bool english, const char* japanese, const char* inEnglish) {
+  return QString::fromUtf8(english ? inEnglish : japanese);
+}
+
+QImage poster(int n, bool english) {
   QImage img = filled(96, 128, n == 1 ? 0xfff6e7b8u : 0xff2f5a8cu);
   const QRgb ink = n == 1 ? 0xff7a2418u : kWhite;
   if (n == 1) {
@@ -184,19 +190,21 @@ QImage poster(int n) {
     poly(img, {{56, 34}, {58, 27}, {60, 34}}, 0xff6a4020u);  // crest
     poly(img, {{38, 44}, {22, 30}, {50, 42}}, 0xff6a4020u);  // wing
     poly(img, {{36, 52}, {24, 58}, {38, 56}}, 0xff6a4020u);  // tail
-    text(img, QRect(0, 4, 96, 26), Qt::AlignCenter, QStringLiteral("ヒバリ堂"),
-         font(Face::Mincho, 22, true), ink);
+    text(img, QRect(0, 4, 96, 26), Qt::AlignCenter, words(english, "ヒバリ堂", "Hibaridou"),
+         font(Face::Mincho, english ? 15 : 22, true), ink);
     rect(img, 8, 74, 80, 2, ink);
-    text(img, QRect(0, 78, 96, 18), Qt::AlignCenter, QStringLiteral("古本 高価買取"),
-         font(Face::Gothic, 13, true), ink);
-    text(img, QRect(0, 96, 96, 16), Qt::AlignCenter, QStringLiteral("本棚いっぱい"),
-         font(Face::Gothic, 12), 0xff3a2a20u);
-    text(img, QRect(0, 110, 96, 14), Qt::AlignCenter, QStringLiteral("駅前すぐ"),
-         font(Face::Gothic, 11), 0xff3a2a20u);
+    text(img, QRect(0, 78, 96, 18), Qt::AlignCenter,
+         words(english, "古本 高価買取", "Top prices paid"),
+         font(Face::Gothic, english ? 10 : 13, true), ink);
+    text(img, QRect(0, 96, 96, 16), Qt::AlignCenter, words(english, "本棚いっぱい", "Shelves full"),
+         font(Face::Gothic, english ? 10 : 12), 0xff3a2a20u);
+    text(img, QRect(0, 110, 96, 14), Qt::AlignCenter, words(english, "駅前すぐ", "By the station"),
+         font(Face::Gothic, english ? 9 : 11), 0xff3a2a20u);
   } else {
     // A tall stack of books under the slogan.
-    text(img, QRect(0, 4, 96, 22), Qt::AlignCenter, QStringLiteral("本を売るなら"),
-         font(Face::Gothic, 14, true), 0xfff4e070u);
+    text(img, QRect(0, 4, 96, 22), Qt::AlignCenter,
+         words(english, "本を売るなら", "Selling books?"),
+         font(Face::Gothic, english ? 11 : 14, true), 0xfff4e070u);
     const QRgb books[] = {0xffc0392bu, 0xfff0e0b0u, 0xff3f9a4cu,
                           0xffe8b830u, 0xff8a4aa0u, 0xffd0662au};
     for (int i = 0; i < 6; ++i) {
@@ -205,19 +213,21 @@ QImage poster(int n) {
       rect(img, x, y + 7, w, 1, shade(books[i], 65));
       rect(img, x + 3, y + 3, w - 6, 1, shade(books[i], 120));
     }
-    text(img, QRect(0, 92, 96, 22), Qt::AlignCenter, QStringLiteral("ヒバリ堂"),
-         font(Face::Mincho, 20, true), kWhite);
-    text(img, QRect(0, 112, 96, 14), Qt::AlignCenter, QStringLiteral("売ります 買います"),
-         font(Face::Gothic, 11), 0xfff4e070u);
+    text(img, QRect(0, 92, 96, 22), Qt::AlignCenter, words(english, "ヒバリ堂", "Hibaridou"),
+         font(Face::Mincho, english ? 14 : 20, true), kWhite);
+    text(img, QRect(0, 112, 96, 14), Qt::AlignCenter,
+         words(english, "売ります 買います", "We buy and sell"),
+         font(Face::Gothic, english ? 9 : 11), 0xfff4e070u);
   }
   frame(img, pal::ink);
   return opaqueCopy(img);
 }
 
-QImage newspaper(const Sheets& sh) {
+QImage newspaper(const Sheets& sh, bool english) {
   QImage img = filled(128, 96, 0xfff2eee2u);
-  text(img, QRect(4, 2, 80, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ヒバリ新聞"),
-       font(Face::Mincho, 14, true), pal::ink);
+  text(img, QRect(4, 2, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
+       words(english, "ヒバリ新聞", "Hibari News"), font(Face::Mincho, english ? 12 : 14, true),
+       pal::ink);
   rect(img, 4, 18, 120, 1, pal::ink);
   rect(img, 4, 20, 120, 1, pal::ink);
   printLines(img, 88, 6, 36, 4, 5);
@@ -225,22 +235,22 @@ QImage newspaper(const Sheets& sh) {
   for (int c = 0; c < 2; ++c) printLines(img, 4 + 30 * c, 25, 26, 22, 10 + c);
   rect(img, 64, 24, 60, 68, pal::red);
   rect(img, 66, 26, 56, 64, kWhite);
-  text(img, QRect(66, 27, 56, 14), Qt::AlignCenter, QStringLiteral("ヒバリ堂"),
-       font(Face::Mincho, 12, true), pal::red);
+  text(img, QRect(66, 27, 56, 14), Qt::AlignCenter, words(english, "ヒバリ堂", "Hibaridou"),
+       font(Face::Mincho, english ? 9 : 12, true), pal::red);
   Scene s;
   s.shelves = 12;
   s.people = {{2, 140, 60, 0, 0}, {4, 200, 100, 32, 0, true}};
   blit(img, photo(sh, s, QRect(60, 20, 200, 150), 48, 36), 70, 42);
-  text(img, QRect(66, 78, 56, 12), Qt::AlignCenter, QStringLiteral("古本 売買"),
-       font(Face::Gothic, 10), pal::ink);
+  text(img, QRect(66, 78, 56, 12), Qt::AlignCenter, words(english, "古本 売買", "Used books"),
+       font(Face::Gothic, english ? 9 : 10), pal::ink);
   frame(img, 0xff8a8680u);
   return opaqueCopy(img);
 }
 
-QImage magazinePage(const Sheets& sh) {
+QImage magazinePage(const Sheets& sh, bool english) {
   QImage img = filled(96, 128, pal::paper);
   rect(img, 0, 0, 96, 20, 0xffd05a2au);
-  text(img, QRect(0, 1, 96, 18), Qt::AlignCenter, QStringLiteral("月刊 本の虫"),
+  text(img, QRect(0, 1, 96, 18), Qt::AlignCenter, words(english, "月刊 本の虫", "Bookworm"),
        font(Face::Gothic, 13, true), kWhite);
   Scene s;
   s.shelves = 20;
@@ -248,8 +258,9 @@ QImage magazinePage(const Sheets& sh) {
   s.people = {{1, 144, 14, 0, 1}, {5, 120, 120, 32, 0, true}, {10, 200, 100, 0, 2, true}};
   blit(img, photo(sh, s, QRect(40, 0, 260, 200), 84, 64), 6, 24);
   frame(img, 0xff3a2a20u);
-  text(img, QRect(4, 90, 88, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("話題の本屋"),
-       font(Face::Gothic, 10, true), 0xffd05a2au);
+  text(img, QRect(4, 90, 88, 14), Qt::AlignLeft | Qt::AlignVCenter,
+       words(english, "話題の本屋", "Shop in the news"), font(Face::Gothic, english ? 9 : 10, true),
+       0xffd05a2au);
   printLines(img, 6, 106, 84, 7, 21);
   frame(img, 0xff8a8680u);
   return opaqueCopy(img);
@@ -267,23 +278,26 @@ QImage opinionFigure(int n) {
 // 153-pixel-wide block from its origin, so every page keeps a plain paper margin
 // on its left that may show at the right of the page before it.
 
-QImage magazineStrip(const Sheets& sh, const QImage& title) {
+QImage magazineStrip(const Sheets& sh, const QImage& title, bool english) {
   static const int xs[8] = {0, 153, 297, 446, 594, 742, 890, 1041};
   struct Page {
     const char* head;
+    const char* english;
     QRgb colour;
   };
-  static const Page pages[7] = {{"きれいな店", 0xff3a9ac0u}, {"本棚いっぱい", 0xff3f9a4cu},
-                                {"品揃え豊富", 0xff8a4aa0u}, {"来客千人", 0xffd08a20u},
-                                {"汚い店", 0xff6a6458u},     {"火事だ!", 0xffc0392bu},
-                                {"新規開店", 0xffd05a2au}};
+  static const Page pages[7] = {
+      {"きれいな店", "A clean shop", 0xff3a9ac0u}, {"本棚いっぱい", "Full shelves", 0xff3f9a4cu},
+      {"品揃え豊富", "Great range", 0xff8a4aa0u},  {"来客千人", "1000 visitors", 0xffd08a20u},
+      {"汚い店", "A dirty shop", 0xff6a6458u},     {"火事だ!", "On fire!", 0xffc0392bu},
+      {"新規開店", "Now open", 0xffd05a2au}};
   QImage strip = filled(1041, 114, pal::paper);
   for (int i = 0; i < 7; ++i) {
     const int x0 = xs[i] + 10, w = std::min(xs[i + 1] - xs[i], 153) - 14;
     QImage page = filled(w, 114, pal::paper);
     rect(page, 0, 2, w, 13, pages[i].colour);
     text(page, QRect(2, 2, w - 4, 13), Qt::AlignLeft | Qt::AlignVCenter,
-         QStringLiteral("月刊 本の虫"), font(Face::Gothic, 10, true), kWhite);
+         words(english, "月刊 本の虫", "Bookworm Monthly"),
+         font(Face::Gothic, english ? 9 : 10, true), kWhite);
     Scene s;
     QRect crop(40, 0, 280, 190);
     switch (i) {
@@ -358,7 +372,8 @@ QImage magazineStrip(const Sheets& sh, const QImage& title) {
     blit(page, ph1, 0, 17);
     rect(page, 0, 17 + ph, w, 1, pal::ink);
     text(page, QRect(0, 81, w, 15), Qt::AlignLeft | Qt::AlignVCenter,
-         QString::fromUtf8(pages[i].head), font(Face::Gothic, 13, true), pages[i].colour);
+         words(english, pages[i].head, pages[i].english),
+         font(Face::Gothic, english ? 11 : 13, true), pages[i].colour);
     printLines(page, 0, 99, w, 5, 40 + i);
     blit(strip, page, x0, 0);
   }
@@ -545,13 +560,17 @@ std::vector<PictureFile> windowPictures(const Sheets& sh) {
   out.push_back({"comic.png", comicCover()});
   for (int n = 4; n <= 7; ++n)
     out.push_back({QStringLiteral("portrait%1.png").arg(n), portrait(n)});
-  out.push_back({"poster1.png", poster(1)});
-  out.push_back({"poster2.png", poster(2)});
-  out.push_back({"newspaper.png", newspaper(sh)});
-  out.push_back({"magazine.png", magazinePage(sh)});
+  for (bool english : {false, true}) {
+    const QString en = english ? QStringLiteral("_en") : QString();
+    out.push_back({"poster1" + en + ".png", poster(1, english)});
+    out.push_back({"poster2" + en + ".png", poster(2, english)});
+    out.push_back({"newspaper" + en + ".png", newspaper(sh, english)});
+    out.push_back({"magazine" + en + ".png", magazinePage(sh, english)});
+  }
   for (int n = 1; n <= 8; ++n)
     out.push_back({QStringLiteral("opinion%1.png").arg(n), opinionFigure(n)});
-  out.push_back({"HON1.png", magazineStrip(sh, titlePicture(sh))});
+  out.push_back({"HON1.png", magazineStrip(sh, titlePicture(sh), false)});
+  out.push_back({"HON1_en.png", magazineStrip(sh, titlePicture(sh), true)});
   static const char* cmds[12] = {"TUIKA",  "ARUBAITO", "YAME",    "ASETUP", "SOUZI", "SENDEN",
                                  "GURAFU", "IKEN",     "URIAGEg", "HI11",   "YOBU",  "KASAI"};
   for (const char* c : cmds) {
