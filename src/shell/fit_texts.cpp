@@ -19,6 +19,8 @@ namespace {
 
 // No text is set smaller than this to make it fit.
 constexpr int kSmallestPixels = 7;
+// The room a text keeps from its window's edges where it grows.
+constexpr int kEdge = 4;
 
 // Placed by its parent's layout: Qt sizes it to its text itself.
 bool laidOut(const QWidget* w) {
@@ -50,7 +52,8 @@ int spareOf(QWidget* s) {
 void growInto(QWidget* w, int need, Qt::Alignment align, bool keepLeftEdge = false) {
   QRect r = w->geometry();
   if (need <= r.width()) return;
-  int leftLimit = 0, rightLimit = w->parentWidget()->width();
+  // A text keeps a few pixels from the window's edges.
+  int leftLimit = kEdge, rightLimit = w->parentWidget()->width() - kEdge;
   std::vector<QWidget*> rightOf, leftOf;
   for (QObject* o : w->parentWidget()->children()) {
     auto* s = qobject_cast<QWidget*>(o);
@@ -245,8 +248,8 @@ void fitLabel(QLabel* l) {
   }
   // A label sized to its text ends inside its window; what runs past the edge
   // is fitted to the room there.
-  if (QRect r = l->geometry(); r.right() >= l->parentWidget()->width()) {
-    r.setRight(std::max(r.left(), l->parentWidget()->width() - 1));
+  if (QRect r = l->geometry(); r.right() >= l->parentWidget()->width() - kEdge) {
+    r.setRight(std::max(r.left(), l->parentWidget()->width() - kEdge - 1));
     l->setMinimumSize(0, 0);
     l->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     l->setGeometry(r);

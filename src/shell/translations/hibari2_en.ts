@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>新聞に    載せます</source>
-        <translation>Place the newspaper ad?</translation>
+        <translation>Run the ad?</translation>
     </message>
     <message>
         <source>はい</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>雑誌に 載せます</source>
-        <translation>Place the magazine ad?</translation>
+        <translation>Run the ad?</translation>
     </message>
     <message>
         <source>テレビ</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>歳</source>
-        <translation>yrs</translation>
+        <translation> yrs</translation>
     </message>
     <message>
         <source>欲しい本</source>
