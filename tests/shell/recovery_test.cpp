@@ -6,12 +6,17 @@
 
 #include "shell/recovery.h"
 
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -184,6 +189,166 @@ TEST_F(RecoveryWindowTest, TheGameKilledAtRandomMomentsComesBackAsItWas) {
   }
   std::printf("%d of 6 kills came inside a window\n", insideWindow);
   EXPECT_LT(insideWindow, 6);
+}
+
+// What the player sees of the game: every menu item's enabled and checked
+// state, by its name, and the windows open beside the store view.
+struct Look {
+  std::map<std::string, std::pair<bool, bool>> menus;
+  std::set<std::string> windows;
+};
+
+Look lookOf(FrameWindow& frame) {
+  Look look;
+  for (QAction* a : frame.menuBar()->findChildren<QAction*>())
+    if (!a->objectName().isEmpty())
+      look.menus[a->objectName().toStdString()] = {a->isEnabled(), a->isChecked()};
+  for (QWidget* w : frame.findChildren<QMdiSubWindow*>())
+    if (w->isVisible()) look.windows.insert(w->objectName().toStdString());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->isModal() && w->objectName().startsWith(QLatin1String("Form")))
+      look.windows.insert(w->objectName().toStdString());
+  return look;
+}
+
+// The rules' mirror of the menus says what the player sees.
+void expectMirrorOfMenus(GameApp& app) {
+  for (int m = 0; m < static_cast<int>(Menu::Count); ++m) {
+    QAction* a = app.frame.action(static_cast<Menu>(m));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(app.game.ui.enabled(static_cast<Menu>(m)), a->isEnabled())
+        << a->objectName().toStdString();
+    EXPECT_EQ(app.game.ui.checked(static_cast<Menu>(m)), a->isChecked())
+        << a->objectName().toStdString();
+  }
+}
+
+std::string describe(const Look& look) {
+  std::string t;
+  for (const auto& [name, state] : look.menus)
+    t += name + (state.first ? "" : " disabled") + (state.second ? " checked" : "") + "\n";
+  for (const std::string& w : look.windows) t += "window " + w + "\n";
+  return t;
+}
+
+// The player picks a speed as a player does: Alt+S opens 設定, S its スピード,
+// and the item's own letter picks it.
+void pickSpeedByKeys(FrameWindow& frame, Qt::Key item) {
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  QTest::keyClick(&frame, Qt::Key_S, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QWidget* settings = QApplication::activePopupWidget();
+  QTest::keyClick(settings, Qt::Key_S);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return QApplication::activePopupWidget() && QApplication::activePopupWidget() != settings;
+  }));
+  QTest::keyClick(QApplication::activePopupWidget(), item);
+}
+
+// A game killed in each of several situations comes back exactly as playable:
+// every menu item enabled and checked as before (but the speed, which shows
+// 停止 until the player picks one), every window open again, and 超高速 picked
+// by the keys runs the clock. The kill is a copy of the journal at that moment,
+// which is all a killed program leaves.
+TEST_F(RecoveryWindowTest, ARestoredGameIsAsPlayableAsBeforeTheKill) {
+  enum class Situation { Plain, ReportsOpen, FeatureOpen, SellerWaiting };
+  const struct {
+    Situation situation;
+    const char* name;
+  } cases[] = {
+      {Situation::Plain, "nothing open"},
+      {Situation::ReportsOpen, "the reports and how-to-play open, sound off, wallpaper on"},
+      {Situation::FeatureOpen, "a magazine feature open"},
+      {Situation::SellerWaiting, "the purchase dialog open"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path killedFolder = dir / (std::string("killed-") + c.name) / "hibari2";
+    fs::create_directories(killedFolder);
+    GameState base;
+    assignStartUpValues(base);
+    auto d = decodeSave(calmShopSave(), base);
+    ASSERT_TRUE(d);
+    if (c.situation == Situation::FeatureOpen) d->state.featureNewShopShown = 0;
+    if (c.situation == Situation::SellerWaiting) d->state.floors[1].partTimer = 0;
+    const fs::path file = dir / "situation.hr2";
+    testing::writeText(file, encodeSave(d->state, d->flags).value());
+
+    Look before;
+    {
+      GameApp played;
+      bool killedNow = false;
+      auto kill = [&] {
+        before = lookOf(played.frame);
+        expectMirrorOfMenus(played);
+        const fs::path journal = recoveryJournalOf(played)->path();
+        fs::copy_file(journal, killedFolder / journal.filename());
+        killedNow = true;
+      };
+      ModalScript script;
+      if (c.situation == Situation::FeatureOpen)
+        script.onDialog("Form9", [&](QWidget* w) {
+          kill();
+          testing::click(w, "Command1");
+        });
+      if (c.situation == Situation::SellerWaiting)
+        script.onDialog("Form4", [&](QWidget* w) {
+          kill();
+          testing::click(w, "Command2");
+        });
+      script.always("Form4", [](QWidget* w) { testing::click(w, "Command2"); });
+      script.always("Form9", [](QWidget* w) { testing::click(w, "Command1"); });
+      script.always("Form10", [](QWidget* w) { w->close(); });
+      startGame(played, file.string(), folder());
+      ASSERT_TRUE(waitFor([&] { return played.game.s.tickCount.get() > 0; }, 10000));
+      if (c.situation == Situation::ReportsOpen) {
+        for (const char* item : {"URIAGEg", "GURAFU", "ASOBU", "NASI", "HYO"})
+          played.frame.findChild<QAction*>(QString::fromUtf8(item))->trigger();
+      }
+      if (c.situation == Situation::Plain || c.situation == Situation::ReportsOpen) {
+        const int tick = played.game.s.tickCount.get();  // some play first
+        ASSERT_TRUE(waitFor([&] { return played.game.s.tickCount.get() != tick; }, 30000));
+        kill();
+      }
+      ASSERT_TRUE(waitFor([&] { return killedNow; }, 30000));
+      EXPECT_TRUE(script.finished());
+      dispatch(played.game, Input::command("stopp"));
+      recoveryJournalOf(played)->remove();
+    }
+    ASSERT_TRUE(before.menus.contains("KOUSOKU")) << describe(before);
+    EXPECT_TRUE(before.menus["KOUSOKU"].second);  // the save's speed
+
+    GameApp restored;
+    ModalScript script;
+    script.onDialog("hibari-restore-question", [](QWidget* w) {
+      static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+    });
+    script.always("Form4", [](QWidget* w) { testing::click(w, "Command2"); });
+    script.always("Form9", [](QWidget* w) { testing::click(w, "Command1"); });
+    script.always("Form10", [](QWidget* w) { w->close(); });
+    startGame(restored, {}, killedFolder);
+    EXPECT_TRUE(script.finished());
+    Look stopped = before;
+    for (const char* speed : {"KOUSOKU", "fast", "midi", "osoii"})
+      stopped.menus[speed].second = false;
+    stopped.menus["stopp"].second = true;
+    const Look now = lookOf(restored.frame);
+    EXPECT_EQ(describe(now), describe(stopped));
+    expectMirrorOfMenus(restored);
+
+    // The caption's date (year, month, week) moves once the player picks 超高速.
+    auto date = [&] { return restored.frame.windowTitle().section(QStringLiteral(" 資金"), 0, 0); };
+    const QString restoredDate = date();
+    EXPECT_TRUE(restoredDate.contains(QStringLiteral("週"))) << restoredDate.toStdString();
+    pickSpeedByKeys(restored.frame, Qt::Key_K);
+    EXPECT_TRUE(restored.game.ui.checked(Menu::KOUSOKU));
+    EXPECT_TRUE(waitFor([&] { return date() != restoredDate; }, 30000))
+        << restoredDate.toStdString();
+    EXPECT_EQ(describe(lookOf(restored.frame)), describe(before));
+    dispatch(restored.game, Input::command("stopp"));
+    recoveryJournalOf(restored)->remove();
+  }
 }
 
 // With a file on the command line the question comes first: はい restores the
