@@ -6,6 +6,10 @@
 
 #include "shell/recovery.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -143,10 +147,9 @@ TEST_F(RecoveryWindowTest, TheGameKilledAtRandomMomentsComesBackAsItWas) {
       std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
       game.kill();
     }
-    auto orphans = findOrphanJournals(folder());
+    const auto orphans = findOrphanJournals(folder());
     ASSERT_EQ(orphans.size(), 1u);
-    const fs::path journal = orphans[0].path();
-    orphans.clear();  // unlocked again, for the runner and the game
+    const fs::path journal = orphans[0];
 
     std::string why;
     const auto restored = restoreJournal(journal, &why);
@@ -448,26 +451,108 @@ TEST_F(RecoveryWindowTest, TwoGamesAtOnceKeepSeparateJournals) {
   two.kill();
   const auto orphans = findOrphanJournals(folder());
   ASSERT_EQ(orphans.size(), 2u);
-  for (const auto& o : orphans) EXPECT_TRUE(restoreJournal(o.path(), nullptr));
+  for (const auto& o : orphans) EXPECT_TRUE(restoreJournal(o, nullptr));
 }
 
-// A journal that does not replay is not offered: it is moved aside with a
-// notice and the game starts as asked.
-TEST_F(RecoveryWindowTest, AJournalThatDoesNotReplayIsMovedAside) {
+// Journals that do not replay are not offered: they are moved aside, and
+// one notice says how many and where, however many there are.
+TEST_F(RecoveryWindowTest, JournalsThatDoNotReplayAreMovedAsideWithOneNotice) {
   fs::create_directories(folder());
-  const fs::path bad = folder() / "game-1-1.journal";
-  testing::writeText(bad, "hibari2-journal 2\nseed 1\n0 snap bm90IGEgc25hcHNob3Q=\n");
+  std::vector<fs::path> bad;
+  for (int i = 0; i < 30; ++i) {
+    bad.push_back(folder() / ("game-" + std::to_string(i) + "-1-1.journal"));
+    testing::writeText(bad.back(), "hibari2-journal 3\nseed 1\n0 snap bm90IGEgc25hcHNob3Q=\n");
+  }
   GameApp app;
   ModalScript script;
-  script.onDialog("hibari-recovery-notice", [](QWidget* w) {
+  QString told;
+  script.onDialog("hibari-recovery-notice", [&](QWidget* w) {
+    told = static_cast<QMessageBox*>(w)->text();
     static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
   });
   startGame(app, {}, folder());
   EXPECT_TRUE(script.finished());
-  EXPECT_FALSE(fs::exists(bad));
-  EXPECT_TRUE(fs::exists(bad.string() + ".bad"));
+  for (const fs::path& p : bad) {
+    EXPECT_FALSE(fs::exists(p));
+    EXPECT_TRUE(fs::exists(p.string() + ".bad"));
+  }
+  EXPECT_TRUE(told.contains(QStringLiteral("30件"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QString::fromStdString(folder().string()))) << told.toStdString();
   EXPECT_FALSE(app.game.ui.storeViewCreated);  // the title screen
   recoveryJournalOf(app)->remove();
+}
+
+// A state folder the game cannot use (a file in its place, another user's)
+// turns crash protection off, and the player is told once in the window.
+TEST_F(RecoveryWindowTest, AFolderThatCannotBeUsedIsToldInTheWindow) {
+  testing::writeText(folder(), "not a folder");
+  GameApp app;
+  ModalScript script;
+  QString told;
+  script.onDialog("hibari-recovery-notice", [&](QWidget* w) {
+    told = static_cast<QMessageBox*>(w)->text();
+    static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+  });
+  startGame(app, (dir / "calm.hr2").string(), folder());
+  EXPECT_TRUE(script.finished());
+  EXPECT_TRUE(told.contains(QStringLiteral("記録をせずに始めます"))) << told.toStdString();
+  EXPECT_EQ(recoveryJournalOf(app), nullptr);
+  // The game itself goes on.
+  EXPECT_TRUE(waitFor([&] { return app.game.ui.storeViewCreated; }, 5000));
+}
+
+// Many interrupted games and few file handles: each journal is held only
+// while it is offered, so a good one is never taken for a bad one, and the
+// game comes up with the newest restored.
+TEST_F(RecoveryWindowTest, ManyJournalsUnderALowFileLimitAreLookedAtOneAtATime) {
+  {
+    std::string error;
+    auto journal = RecoveryJournal::open(folder(), &error);
+    ASSERT_TRUE(journal) << error;
+    HeadlessPlatform p;
+    Game g(p);
+    startUp(g);
+    g.observer = journal.get();
+    dispatch(g, Input::load(calmShopSave()));
+    for (int t = 0; t < 20; ++t) dispatch(g, Input::fired(TimerId::MainTick));
+    g.observer = nullptr;
+    const std::string text = testing::readText(journal->path());
+    for (int i = 0; i < 1100; ++i)
+      testing::writeText(folder() / ("game-" + std::to_string(1000 + i) + "-1-1.journal"), text);
+  }
+  // Room for what the program holds now and a few more, far fewer than the journals.
+  const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(lowest, 0);
+  ::close(lowest);
+  rlimit was{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+  rlimit low = was;
+  low.rlim_cur = static_cast<rlim_t>(lowest + 40);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  int asked = 0;
+  {
+    GameApp app;
+    ModalScript script;
+    script.onDialog("hibari-restore-question", [&](QWidget* w) {
+      ++asked;
+      static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+    });
+    startGame(app, {}, folder());
+    ::setrlimit(RLIMIT_NOFILE, &was);
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(app.game.ui.storeViewCreated);
+    ASSERT_NE(recoveryJournalOf(app), nullptr);
+    recoveryJournalOf(app)->remove();
+  }
+  ::setrlimit(RLIMIT_NOFILE, &was);
+  EXPECT_EQ(asked, 1);
+  int left = 0, aside = 0;
+  for (const auto& e : fs::directory_iterator(folder())) {
+    left += e.path().extension() == ".journal";
+    aside += e.path().extension() == ".bad";
+  }
+  EXPECT_EQ(aside, 0);
+  EXPECT_EQ(left, 1099);  // the restored one is gone; the rest wait
 }
 
 }  // namespace
