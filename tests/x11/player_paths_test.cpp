@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -21,6 +22,11 @@
 
 namespace hibari::x11 {
 namespace {
+
+// A path whose fault is being mended elsewhere skips until the mend lands;
+// HIBARI_X11_ALL=1 runs it all the same, to see the fault or a mend at work.
+#define SKIP_UNTIL_MENDED(fault) \
+  if (!std::getenv("HIBARI_X11_ALL")) GTEST_SKIP() << "waits for the mend of " fault
 
 // The magazine feature's 閉じる, in the window's own pixels at scale 1.
 constexpr int kFeatureCloseX = 193, kFeatureCloseY = 52;
@@ -86,8 +92,9 @@ TEST_F(PlayerPath, NewGameRunsAtVeryFastAndStops) {
 // checked and every speed item usable; 超高速 runs it again, chosen with the
 // keyboard and with the mouse.
 TEST_F(PlayerPath, AGameKilledMidPlayComesBackAndPlaysOn) {
-  GTEST_SKIP() << "waits for the mend of issue 25 item 1: a restored game's speed items are "
-                  "disabled and 超高速 does not run it";
+  SKIP_UNTIL_MENDED(
+      "issue 25 item 1: a restored game's speed items are "
+      "disabled and 超高速 does not run it");
   Desktop& d = desktop();
   const fs::path save = writeFile("calm.hr2", shopSave({}));
   const fs::path state = d.home() / "state";
@@ -266,8 +273,9 @@ std::vector<HoldResult> holdsIn(const fs::path& journal, const fs::path& scratch
 // far as the mouse. The X server's auto-repeat reaches the game as it does a
 // player's held key.
 TEST_F(PlayerPath, AKeyHeldOnRaiseClimbsAsTheMouseDoes) {
-  GTEST_SKIP() << "waits for the mend of issue 25 item 2: the X server's auto-repeat reaches △ "
-                  "as a release and a press, so a held key does not climb";
+  SKIP_UNTIL_MENDED(
+      "issue 25 item 2: the X server's auto-repeat reaches △ "
+      "as a release and a press, so a held key does not climb");
   Desktop& d = desktop();
   ShopSave shop;
   shop.partTimerBuys = false;
@@ -370,8 +378,9 @@ TEST_F(PlayerPath, AtScaleTwoPicturesAreWholeTwoByTwoPixels) {
 // Without --scale on a 1280 x 1024 screen the game picks its own scale: the
 // frame and every window it opens from the menus lie wholly on the screen.
 TEST_F(PlayerPath, TheAutomaticScaleKeepsEveryWindowOnScreen) {
-  GTEST_SKIP() << "waits for the mend of issue 25 item 4: at the automatic scale 2 アルバイト設定 "
-                  "is 1346 pixels wide on a 1280 screen";
+  SKIP_UNTIL_MENDED(
+      "issue 25 item 4: at the automatic scale 2 アルバイト設定 "
+      "is 1346 pixels wide on a 1280 screen");
   Desktop& d = desktop(1280, 1024);
   const fs::path save = writeFile("calm.hr2", shopSave({.speed = 5}));
   GameSession game(d, {save.string()});
