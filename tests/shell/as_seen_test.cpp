@@ -358,8 +358,8 @@ TEST_F(AsSeenTest, TheFileDialogsSpeakTheGamesLanguageInReadableColumns) {
   EXPECT_TRUE(looked);
 }
 
-// The new shop's feature is open when the 1000th visitor's panel ends and
-// switches the tick on; the tick finds the visitors' and the clean shop's
+// The new shop's feature is open while the 1000th visitor's panel comes and
+// goes; once it has closed, the tick finds the visitors' and the clean shop's
 // features due. They come one after the other, never over each other.
 TEST_F(AsSeenTest, MagazineFeaturesComeOneAfterTheOther) {
   s.featureNewShopShown = 0;
@@ -378,7 +378,7 @@ TEST_F(AsSeenTest, MagazineFeaturesComeOneAfterTheOther) {
   watch.start(2);
   ModalScript script;
   script.always("Form9", [&](QWidget* d) {
-    // The first stays open until the panel has come and gone and the tick ran.
+    // The first stays open until the panel has come and gone.
     if (shown.empty() && (s.milestoneStage == 0 || clock.armed(TimerId::Panel1))) return;
     shown.push_back(s.magazineFeature);
     click(d, "Command1");
