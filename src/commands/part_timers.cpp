@@ -48,7 +48,7 @@ constexpr Money kShelfThresholds[] = {200000, 400000, 600000, 800000, 0};  // Op
 void showHiringDialog(Game& g) {
   setMainTickOn(g, false);
   runModal(g, Window::Form5);
-  resumeMainTick(g);
+  resumeMainTick(g, Window::Form5);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void partTimerSettings(Game& g) {
 void showSettingsDialog(Game& g) {
   setMainTickOn(g, false);
   runModal(g, Window::Form6);
-  resumeMainTick(g);
+  resumeMainTick(g, Window::Form6);
 }
 
 SettingsSelection form6Selection(const GameState& s) {
