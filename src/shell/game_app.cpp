@@ -5,12 +5,12 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "door/input.h"
 #include "reports/information_window.h"
 #include "reports/report_windows_widget.h"
 #include "shell/dialogs.h"
 #include "shell/language.h"
 #include "shell/tool_palette_window.h"
-#include "door/input.h"
 #include "state/save_file.h"
 #include "state/startup.h"
 #include "view/store_view_widget.h"
@@ -41,7 +41,7 @@ void setUpApplication(QApplication& app) {
   ignoreFileSizeSignal();
 }
 
-GameApp::GameApp() {
+GameApp::GameApp(TimeSource time) : clock(game, time) {
   frame.attach(game, &platform);
   platform.clock = &clock;
   platform.game = &game;
@@ -67,7 +67,7 @@ GameApp::GameApp() {
 void GameApp::start(const std::string& file) {
   startUp(game);
   // The seed enters as every input does, so a journal begins with it.
-  dispatch(game, Input::seeded(Random::clockSeed()));
+  dispatch(game, Input::seeded(seed ? *seed : Random::clockSeed()));
   frame.show();
   if (file.empty()) return;
   // A file that cannot be played shows its message over the title screen.
