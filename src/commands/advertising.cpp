@@ -74,7 +74,7 @@ void openAdvertising(Game& g) {
   setMainTickOn(g, false);
   setMainTickOn(g, false);  // Form11's own Load stops it again
   runModal(g, Window::Form11);
-  resumeMainTick(g);
+  resumeMainTick(g, Window::Form11);
 }
 
 void form11Decide(Game& g, Medium selected) {

@@ -25,7 +25,7 @@ void askOpinions(Game& g) {
   setMainTickOn(g, false);
   g.ui.opinion = std::string(opinionSentence(g.s));
   runModal(g, Window::Form3);
-  resumeMainTick(g);
+  resumeMainTick(g, Window::Form3);
 }
 
 void form3Close(Game& g) {

@@ -38,7 +38,7 @@ constexpr Money kShelfThresholds[] = {200000, 400000, 600000, 800000, 0};  // Op
 void showHiringDialog(Game& g) {
   setMainTickOn(g, false);
   runModal(g, Window::Form5);
-  resumeMainTick(g);
+  resumeMainTick(g, Window::Form5);
 }
 
 }  // namespace
@@ -61,13 +61,12 @@ bool form5Decide(Game& g, int option) {
   const int f = s.currentFloor;
   const HireOffer& offer = hireOffer(g.ui.hireOfferSet, option);
   // The wage field takes the offer's wage when it is asked about, whatever the
-  // answer; only a wage paid goes into the month's ledger.
+  // answer; the monthly sheet shows that field.
   s.floors[f].partTimerWage = offer.wage;
   if (!g.platform.ask({std::string(offer.confirmation), ""})) return false;
   s.floors[f].partTimer = offer.kind;
   if (f == 1) countUp(s.popularity, offer.popularityBonus);
   spend(s, offer.wage);  // the first month's wage at once
-  s.floors[f].monthWage += offer.wage;
   showSettingsDialog(g);
   closeWindow(g, Window::Form5);
   return true;
@@ -84,7 +83,7 @@ void partTimerSettings(Game& g) {
 void showSettingsDialog(Game& g) {
   setMainTickOn(g, false);
   runModal(g, Window::Form6);
-  resumeMainTick(g);
+  resumeMainTick(g, Window::Form6);
 }
 
 SettingsSelection form6Selection(const GameState& s) {

@@ -88,7 +88,7 @@ CustomerWindowContent customerWindowContent(const GameState& s) {
 void customerWindowUnload(Game& g) {
   if (!g.ui.customerWindowLoaded) return;
   g.ui.customerWindowLoaded = false;
-  resumeMainTick(g);
+  resumeMainTick(g, Window::Form16);
 }
 
 void customerWindowClose(Game& g) {

@@ -51,7 +51,7 @@ void purchaseLoad(Game& g, PurchaseDialog& d) {
 void purchaseUnload(Game& g) {
   g.ui.purchase = nullptr;
   g.platform.timersChanged();  // the repeat timer goes with the dialog
-  resumeMainTick(g);
+  resumeMainTick(g, Window::Form4);
 }
 
 void purchaseRaiseDown(Game& g) {

@@ -2,12 +2,12 @@
 // player move the shop's price with two repeating buttons.
 
 #include <QEvent>
-#include <QKeyEvent>
 
 #include "customers/purchase.h"
+#include "door/input.h"
 #include "shell/dialog_kit.h"
 #include "shell/dialogs.h"
-#include "door/input.h"
+#include "shell/key_hold.h"
 
 namespace hibari {
 
@@ -54,23 +54,21 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
     return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
   };
   // Any mouse button holds △ or ▼; the button still shows itself pressed.
-  onEvent(raise, [&g, button, isPress](QEvent* e) {
+  // Any key held while △ has the focus holds it too, as one press however
+  // the window system repeats it.
+  auto* keys = new KeyHold(
+      raise, [button] { button("Command5", ControlEvent::Press); },
+      [button] { button("Command5", ControlEvent::Release); });
+  onEvent(raise, [&g, button, isPress, keys](QEvent* e) {
     if (isPress(e)) {
+      keys->settle();  // a key let go just before the mouse came
       button("Command5", ControlEvent::Press);
     } else if (e->type() == QEvent::MouseButtonRelease) {
       button("Command5", ControlEvent::Release);
-    } else if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
-      // Any key held while △ has the focus holds it too; Tab only moves the focus.
-      auto* k = static_cast<QKeyEvent*>(e);
-      if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
-      if (e->type() == QEvent::KeyPress) {
-        if (!k->isAutoRepeat()) button("Command5", ControlEvent::Press);  // repeats: one press
-      } else if (!k->isAutoRepeat()) {
-        button("Command5", ControlEvent::Release);
-      }
-    } else if (e->type() == QEvent::FocusOut && g.s.priceButtonHeld == 1) {
+    } else if (e->type() == QEvent::FocusOut) {
       // A key released elsewhere would never reach △: let go with the focus.
-      button("Command5", ControlEvent::Release);
+      keys->letGo();
+      if (g.s.priceButtonHeld == 1) button("Command5", ControlEvent::Release);
     }
     return false;
   });
@@ -86,13 +84,19 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
   dialog.onRefresh([&d, mine] { mine->setText(text(d.mine())); });
 
   QObject::connect(decide, &QPushButton::clicked, &dialog, [&] {
+    keys->settle();  // a key let go on △ just before
     button("Command1", ControlEvent::Click);
     dialog.accept();
   });
   QObject::connect(decline, &QPushButton::clicked, &dialog, [&] {
+    keys->settle();
     button("Command2", ControlEvent::Click);
     dialog.accept();
   });
+  // Return buys wherever the focus is, but on a button that takes it itself:
+  // 買い取らない, and △, which any key holds.
+  for (QPushButton* b : {decide, decline}) b->setAutoDefault(true);
+  decide->setDefault(true);
   decide->setFocus();
 
   dialog.run();

@@ -1,5 +1,7 @@
 #include "door/input.h"
 
+#include <algorithm>
+
 #include "commands/commands.h"
 #include "customers/customer_info.h"
 #include "customers/purchase.h"
@@ -224,11 +226,17 @@ class FileTarget : public SaveTarget {
 
 }  // namespace
 
-Input Input::fired(TimerId id) {
-  Input in;
-  in.kind = Kind::Timer;
-  in.timer = id;
-  return in;
+const Input& Input::fired(TimerId id) {
+  constexpr auto kCount = static_cast<std::size_t>(TimerId::Count);
+  static const auto kFired = [] {
+    std::array<Input, kCount + 1> inputs;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      inputs[i].kind = Kind::Timer;
+      inputs[i].timer = static_cast<TimerId>(i);
+    }
+    return inputs;
+  }();
+  return kFired[std::min(static_cast<std::size_t>(id), kCount)];
 }
 
 Input Input::command(std::string_view item) {
@@ -312,13 +320,33 @@ bool countsAsTick(const Game& g, const Input& in) {
   return in.kind == Input::Kind::Timer && in.timer == TimerId::MainTick && !g.inTick;
 }
 
+namespace {
+
+// Counts the inputs being applied while it lives.
+struct Applying {
+  explicit Applying(int& n) : n_(n) { ++n_; }
+  ~Applying() { --n_; }
+  int& n_;
+};
+
+}  // namespace
+
+bool fire(Game& g, TimerId id) {
+  if (static_cast<std::size_t>(id) >= static_cast<std::size_t>(TimerId::Count)) return false;
+  const TimerRow& row = timerRow(id);
+  if (!row.runs(g)) return false;
+  Applying applying(g.applying);
+  if (g.observer) g.observer->dispatching(g, Input::fired(id));
+  row.handler(g);
+  if (g.observer) g.observer->dispatched(g, Input::fired(id), nullptr);
+  return true;
+}
+
 bool dispatch(Game& g, const Input& in, LoadResult* loaded) {
+  if (in.kind == Input::Kind::Timer) return fire(g, in.timer);
   const CommandRule* command = nullptr;
   const ControlRule* control = nullptr;
   switch (in.kind) {
-    case Input::Kind::Timer:
-      if (in.timer >= TimerId::Count || !timerRow(in.timer).runs(g)) return false;
-      break;
     case Input::Kind::Command:
       command = findCommand(in.name);
       if (!command) return false;
@@ -331,16 +359,11 @@ bool dispatch(Game& g, const Input& in, LoadResult* loaded) {
       break;
   }
 
-  struct Applying {
-    explicit Applying(int& n) : n_(n) { ++n_; }
-    ~Applying() { --n_; }
-    int& n_;
-  } applying(g.applying);
+  Applying applying(g.applying);
   if (g.observer) g.observer->dispatching(g, in);
   std::optional<SaveFacts> facts;
   switch (in.kind) {
-    case Input::Kind::Timer:
-      timerRow(in.timer).handler(g);
+    case Input::Kind::Timer:  // applied by fire
       break;
     case Input::Kind::Command:
       command->run(g);

@@ -3,7 +3,9 @@
 // The one door into the rules: everything the outside world does to a game —
 // a timer of the timer table firing, a menu item or palette button, a
 // window's control, a click in the store view, a load, a save, the seed of
-// the random source — is an Input applied by dispatch(). The game's windows
+// the random source — is an Input applied by dispatch() (a timer firing may
+// come through fire(), which is the same door without the Input in hand).
+// The game's windows
 // and the runner's replay both come through here, so a journal listening at
 // Game::observer sees all of it. The answers given to questions are the
 // platform's (Platform::ask); the platforms report them to the observer.
@@ -49,7 +51,9 @@ struct Input {
   SaveFacts facts;
   std::uint64_t seed = 0;
 
-  static Input fired(TimerId id);
+  // The same input every time, built once: clocks fire timers many times a
+  // main tick. An id outside the table gives one that dispatch refuses.
+  static const Input& fired(TimerId id);
   static Input command(std::string_view item);
   static Input control(Window w, std::string_view control, ControlEvent e,
                        std::array<int, 3> values = {});
@@ -64,6 +68,11 @@ struct Input {
 // happened and the observer was not told: a timer whose row does not run, an
 // unknown command or control. A load tells `loaded` how it went.
 bool dispatch(Game& g, const Input& in, LoadResult* loaded = nullptr);
+
+// A timer of the table firing: what dispatch(g, Input::fired(id)) does, and
+// what the clocks call. The input is fetched only for an observer: a clock
+// fires some thirteen timers a main tick.
+bool fire(Game& g, TimerId id);
 
 // The command and control vocabulary, for readers that check a name before
 // anything runs.

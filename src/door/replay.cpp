@@ -111,7 +111,7 @@ class Replay::Impl : public HeadlessPlatform {
 
   // One of the main ticks that ran before entry e.
   void runTick(const JournalEntry& e) {
-    const Input tick = Input::fired(TimerId::MainTick);
+    const Input& tick = Input::fired(TimerId::MainTick);
     if (!countsAsTick(game_, tick))
       differs(e, "main ticks ran here, but the game is inside a tick");
     ++ticks_;

@@ -1,5 +1,7 @@
 #include "door/timers.h"
 
+#include <utility>
+
 #include "customers/purchase.h"
 #include "reports/detail_sheet.h"
 #include "reports/information.h"
@@ -46,7 +48,7 @@ constexpr TimerRow kTable[] = {
      [](const Game& g) { return g.ui.mainTickRunning(); }, mainTick},
     {TimerId::Frame, Window::Form1, "Timer5", every<15>,
      [](const Game& g) { return g.ui.open(Window::Form1) && g.ui.frameTimerOn; },
-     [](Game& g) { frameRoutine(g, [&g] { g.platform.drawStoreView(); }); }},
+     [](Game& g) { frameRoutine(g, [](Game& game) { game.platform.drawStoreView(); }); }},
     {TimerId::Info, Window::Form2, "Timer1", every<30>, whileOpen<Window::Form2>,
      [](Game& g) {
        refreshInfo(g);
@@ -87,6 +89,20 @@ constexpr TimerRow kTable[] = {
 
 static_assert(std::size(kTable) == static_cast<std::size_t>(TimerId::Count));
 
+constexpr bool rowsInIdOrder() {
+  for (std::size_t i = 0; i < std::size(kTable); ++i)
+    if (static_cast<std::size_t>(kTable[i].id) != i) return false;
+  return true;
+}
+static_assert(rowsInIdOrder(), "timerRow indexes the table by id");
+
+// Each row's predicate is a constant here, so the compiler calls it directly
+// (and inlines it) instead of loading it from the table.
+template <std::size_t... I>
+TimerSet running(const Game& g, std::index_sequence<I...>) {
+  return ((kTable[I].runs(g) ? timerBit(kTable[I].id) : TimerSet{0}) | ...);
+}
+
 }  // namespace
 
 std::span<const TimerRow> timerTable() {
@@ -94,9 +110,12 @@ std::span<const TimerRow> timerTable() {
 }
 
 const TimerRow& timerRow(TimerId id) {
-  for (const TimerRow& row : kTable)
-    if (row.id == id) return row;
-  return kTable[0];
+  const auto i = static_cast<std::size_t>(id);
+  return i < std::size(kTable) ? kTable[i] : kTable[0];
+}
+
+TimerSet runningTimers(const Game& g) {
+  return running(g, std::make_index_sequence<std::size(kTable)>{});
 }
 
 }  // namespace hibari

@@ -5,6 +5,7 @@
 // clock both build their timers from this table and nothing else, so a timer
 // cannot run in one and be missing from the other.
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -41,9 +42,22 @@ struct TimerRow {
   void (*handler)(Game&);
 };
 
-// In the order in which timers due at the same moment fire.
+// In the order in which timers due at the same moment fire, which is the
+// order of TimerId: a row is found by its id without a search.
 std::span<const TimerRow> timerTable();
 const TimerRow& timerRow(TimerId id);
+
+// Timers as bits, TimerId's value the bit's place, so the set's lowest bit is
+// the table's first row.
+using TimerSet = std::uint32_t;
+constexpr TimerSet timerBit(TimerId id) {
+  return TimerSet{1} << static_cast<unsigned>(id);
+}
+
+// The timers that run now: every row's `runs`, in one pass whose checks are
+// compiled in place rather than called through the table, for a clock that
+// asks before every firing.
+TimerSet runningTimers(const Game& g);
 
 // The purchase dialog's buttons repeat at about sixty steps a second, which a
 // player can follow; the offer's acceleration is counted in these steps.

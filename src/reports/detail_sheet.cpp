@@ -28,10 +28,10 @@ DetailSheet detailSheetOf(const GameState& s) {
       cost("２階の掃除", f2.monthCleaning),
       cost("１階の部屋の借り賃", f1.monthRent),
       cost("２階の部屋の借り賃", f2.monthRent),
-      // The wages paid this month, not the wage field, which also holds a
-      // refused offer's or a dismissed part-timer's.
-      cost("１階のアルバイト", f1.monthWage),
-      cost("２階のアルバイト", f2.monthWage),
+      // The wage field, also while nobody is employed (after a dismissal, or
+      // a refused offer's wage).
+      cost("１階のアルバイト", f1.partTimerWage),
+      cost("２階のアルバイト", f2.partTimerWage),
       cost("宣伝費", s.monthAdvertising),
       {"その他", s.monthOtherIncome, s.monthOtherExpense, s.monthOtherIncome - s.monthOtherExpense},
   }};

@@ -12,6 +12,9 @@ void refreshInfo(Game& g) {
   GameState& s = g.s;
   s.fame = std::clamp(s.fame, 0, 100);
   s.popularity = std::clamp(s.popularity, 0, 100);
+  // A panel never starts in the middle of a tick that waits for a window or a
+  // message box: the tick's remaining steps could open a window over it.
+  if (g.inTick) return;
   // Each test sees the stage the one before may just have set, so one refresh
   // can start two panels.
   for (int panel = 1; panel <= 3; ++panel)

@@ -81,7 +81,7 @@ void form9Load(Game& g) {
 // Form9 closing, however it closes.
 void form9Unload(Game& g) {
   g.ui.form9TimerOn = false;
-  resumeMainTick(g);
+  resumeMainTick(g, Window::Form9);
   countUp(g.s.fame, 3);
 }
 
@@ -103,10 +103,10 @@ std::string_view featureArticle(int feature) {
 }
 
 void showMagazineFeature(Game& g, int feature) {
-  // Features come one after the other: one that comes due while another is
-  // open (a panel's end may restart the tick under the window) waits, its
-  // flag still 0, for the next tick or frame after the open one has closed.
-  if (g.ui.open(Window::Form9)) return;
+  // Nothing opens over a window or a panel that holds the tick: a feature that
+  // comes due meanwhile waits, its flag still 0, for the next tick or frame
+  // after.
+  if (mainTickHeld(g)) return;
   g.s.magazineFeature = feature;
   form9Load(g);
   runModal(g, Window::Form9);
@@ -143,7 +143,7 @@ void form9Timer(Game& g) {
 
 void form9CloseButton(Game& g) {
   GameState& s = g.s;
-  resumeMainTick(g);
+  resumeMainTick(g, Window::Form9);
   countUp(s.fame, 2);
   countUp(s.popularity, 2);
   if (s.magazineFeature == 5) countUp(s.popularity, -8);

@@ -75,14 +75,19 @@ void runArticleDialog(Game& g, QWidget* frame) {
   article->setObjectName("Label1");
   article->setGeometry(px(120), px(120), px(2655), px(1455));
 
-  // Any click or key closes the reader.
+  // Any click or key closes the reader; so does a close box that a window
+  // manager draws although the window asks for none.
   auto closer = [&](QEvent* e) {
     switch (e->type()) {
+      case QEvent::Close:
+        if (!g.ui.open(Window::Form10)) return false;
+        [[fallthrough]];
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
       case QEvent::KeyPress:
         dispatch(g, Input::control(Window::Form10, "Label1", ControlEvent::Click));
         dialog.followGame();
+        e->ignore();  // the game closes it, not the window manager
         return true;
       default:
         return false;

@@ -5,10 +5,13 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
+#include "shell/game_options.h"
 #include "shell/qt_platform.h"
 #include "state/game.h"
 
@@ -68,7 +71,16 @@ void GameDialog::followGame() {
 void GameDialog::run() {
   if (QWidget* f = frame_ ? frame_->window() : nullptr) {
     const QRect r = f->frameGeometry();
-    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    QPoint at(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    // Over a frame near the screen's edge it moves in so that it is seen
+    // whole; one larger than the screen keeps its top-left corner on it.
+    if (const QScreen* screen = f->screen()) {
+      const QRect area = screen->availableGeometry();
+      const QSize outer = size() + QSize(kBorderWidth, kBorderHeight);
+      at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+      at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    }
+    move(at);
   }
   // Its load may have started the window's own timer.
   game_.platform.timersChanged();

@@ -5,8 +5,10 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QListView>
 #include <QLocale>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeView>
 
 #include "shell/dialog_kit.h"
@@ -62,10 +64,16 @@ void prepareFileDialog(QFileDialog& dialog) {
   if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     QHeaderView* header = list->header();
     header->setStretchLastSection(false);
-    // Every column as wide as what it shows; on a small screen the list scrolls.
-    for (int column : {Name, Size, Type, Date})
+    // Size, kind and date as wide as what they show; the names take the rest,
+    // a long one cut short, so that every column stays in view.
+    for (int column : {Size, Type, Date})
       header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(Name, QHeaderView::Stretch);
   }
+  // The places beside the list show their names whole.
+  if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
+    places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                            places->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
   dlg::refuseMinimise(&dialog);
   // Room for the four columns, within the screen.
   QSize size = dialog.sizeHint().expandedTo(QSize(640, 400));

@@ -9,6 +9,7 @@
 #include "reports/information_window.h"
 #include "reports/report_windows_widget.h"
 #include "shell/dialogs.h"
+#include "shell/key_hold.h"
 #include "shell/language.h"
 #include "shell/tool_palette_window.h"
 #include "state/save_file.h"
@@ -39,6 +40,8 @@ void setUpApplication(QApplication& app) {
   setLanguage(Language::Japanese);
   // A save past the file-size limit must fail with a message, not end the game.
   ignoreFileSizeSignal();
+  // A key held on a control is one press and one release.
+  setKeyReleasesAreFinal(askForWholeKeyHolds());
 }
 
 GameApp::GameApp(TimeSource time) : clock(game, time) {

@@ -121,14 +121,15 @@ std::string gameVersion() {
   return std::string(kVersionText);
 }
 
-bool frameFits(int scale, int availableWidth, int availableHeight) {
-  return kFrameWidth * scale + kBorderWidth <= availableWidth &&
-         kFrameHeight * scale + kBorderHeight <= availableHeight;
+bool windowsFit(int scale, int availableWidth, int availableHeight) {
+  const int width = std::max(kFrameWidth, kLargestDialogWidth) * scale + kBorderWidth;
+  const int height = std::max(kFrameHeight, kLargestDialogHeight) * scale + kBorderHeight;
+  return width <= availableWidth && height <= availableHeight;
 }
 
 int fittingScale(int availableWidth, int availableHeight) {
   int scale = 1;
-  while (scale < kMaxScale && frameFits(scale + 1, availableWidth, availableHeight)) ++scale;
+  while (scale < kMaxScale && windowsFit(scale + 1, availableWidth, availableHeight)) ++scale;
   return scale;
 }
 

@@ -35,13 +35,18 @@ std::string gameUsage();
 std::string gameVersion();
 
 // The frame's client area at scale 1 (7635 x 6300 twips), and the room a
-// window manager's border and caption take around it, in device pixels.
+// window manager's border and caption take around a window, in device pixels.
 inline constexpr int kFrameWidth = 509, kFrameHeight = 420;
 inline constexpr int kBorderWidth = 8, kBorderHeight = 32;
+// The largest window the game opens besides the frame, at scale 1: the
+// part-timer settings (10080 x 3840 twips) is the widest; none is taller than
+// the frame. The window tests hold every dialog they meet to it.
+inline constexpr int kLargestDialogWidth = 672, kLargestDialogHeight = 256;
 
-// Whether the frame at a whole scale fits an available screen area (device
-// pixels), and the largest scale at which it does (at least 1).
-bool frameFits(int scale, int availableWidth, int availableHeight);
+// Whether the frame and every window the game opens fit an available screen
+// area (device pixels) at a whole scale, and the largest scale at which they
+// do (at least 1).
+bool windowsFit(int scale, int availableWidth, int availableHeight);
 int fittingScale(int availableWidth, int availableHeight);
 
 // The scale factor for Qt's QT_SCALE_FACTOR: an asked-for factor wins; a

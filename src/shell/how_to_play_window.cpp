@@ -1,5 +1,7 @@
 #include "shell/how_to_play_window.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -166,6 +168,48 @@ HowToPlayWindow::HowToPlayWindow(QWidget* frame) : QWidget(nullptr) {
   bar_->setPageStep(50);
   bar_->setGeometry(392, 0, 17, height());
   connect(bar_, &QScrollBar::valueChanged, this, &HowToPlayWindow::scrollTo);
+  setFocusPolicy(Qt::StrongFocus);  // its keys scroll without a click on the bar first
+  // The wheel turns the bar wherever the pointer is over the text.
+  installEventFilter(this);
+  for (QWidget* w : findChildren<QWidget*>())
+    if (w != bar_) w->installEventFilter(this);
+}
+
+bool HowToPlayWindow::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::Wheel || turning_) return false;
+  turning_ = true;
+  QCoreApplication::sendEvent(bar_, event);
+  turning_ = false;
+  return true;
+}
+
+void HowToPlayWindow::keyPressEvent(QKeyEvent* event) {
+  QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      action = QAbstractSlider::SliderSingleStepSub;
+      break;
+    case Qt::Key_Down:
+      action = QAbstractSlider::SliderSingleStepAdd;
+      break;
+    case Qt::Key_PageUp:
+      action = QAbstractSlider::SliderPageStepSub;
+      break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+      action = QAbstractSlider::SliderPageStepAdd;
+      break;
+    case Qt::Key_Home:
+      action = QAbstractSlider::SliderToMinimum;
+      break;
+    case Qt::Key_End:
+      action = QAbstractSlider::SliderToMaximum;
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  bar_->triggerAction(action);
 }
 
 void HowToPlayWindow::scrollTo(int value) {

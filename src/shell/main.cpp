@@ -39,8 +39,8 @@ ScreenArea availableArea(int argc, char** argv) {
 
 // Pixel art is enlarged by whole pixels only: the scale asked for (--scale,
 // or the desktop's QT_SCALE_FACTOR rounded), else the largest at which the
-// frame fits the screen. A scale asked for that does not fit is kept, and the
-// frame's top-left corner stays on screen.
+// frame and every dialog fit the screen. A scale asked for that does not fit
+// is kept, and the windows' top-left corners stay on screen.
 void chooseScale(int argc, char** argv, int askedScale) {
   int scale = askedScale;
   if (scale == 0) {
@@ -51,11 +51,12 @@ void chooseScale(int argc, char** argv, int askedScale) {
   const ScreenArea area = availableArea(argc, argv);
   if (scale == 0) {
     scale = area.width > 0 ? hibari::fittingScale(area.width, area.height) : 1;
-  } else if (area.width > 0 && !hibari::frameFits(scale, area.width, area.height)) {
+  } else if (area.width > 0 && !hibari::windowsFit(scale, area.width, area.height)) {
     std::fprintf(stderr,
-                 "hibari2: at scale %d the frame (%d x %d) does not fit the screen's %d x %d; "
-                 "its top-left corner stays on screen\n",
-                 scale, hibari::kFrameWidth * scale, hibari::kFrameHeight * scale, area.width,
+                 "hibari2: at scale %d the game's windows (up to %d x %d) do not fit the "
+                 "screen's %d x %d; their top-left corners stay on screen\n",
+                 scale, std::max(hibari::kFrameWidth, hibari::kLargestDialogWidth) * scale,
+                 std::max(hibari::kFrameHeight, hibari::kLargestDialogHeight) * scale, area.width,
                  area.height);
   }
   // Qt multiplies the desktop's own ratio by this factor.

@@ -30,7 +30,6 @@ void closeMonth(Game& g) {
     s.floors[f].monthCleaning = 0;
     s.floors[f].monthRent = 0;
     s.floors[f].monthShelves = 0;
-    s.floors[f].monthWage = 0;
   }
   s.monthBookPurchases = 0;
   s.monthOtherExpense = 0;
@@ -43,10 +42,7 @@ void closeMonth(Game& g) {
     s.monthOtherExpense += kInsurancePremium;
   }
   for (int f = 1; f <= kFloorCount; ++f)
-    if (s.floors[f].partTimer != 0) {
-      spend(s, s.floors[f].partTimerWage);
-      s.floors[f].monthWage += s.floors[f].partTimerWage;
-    }
+    if (s.floors[f].partTimer != 0) spend(s, s.floors[f].partTimerWage);
 
   FloorState& f1 = s.floors[1];
   if (f1.owned == 0 && f1.rentWaived == 0) {

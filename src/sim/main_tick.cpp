@@ -1,5 +1,7 @@
 #include "sim/main_tick.h"
 
+#include <string_view>
+
 #include "customers/slots.h"
 #include "reports/magazine.h"  // up a layer: the tick opens the magazine features
 #include "sim/calendar.h"
@@ -42,15 +44,17 @@ void mainTick(Game& g) {
 namespace {
 
 void appendCaption(std::string& text, const GameState& s) {
-  text += "ヒバリ堂弐  ";
+  // Views, so the texts' lengths are not counted five times a second.
+  using namespace std::string_view_literals;
+  text += "ヒバリ堂弐  "sv;
   appendNumber(text, s.year);
-  text += "年 ";
+  text += "年 "sv;
   appendNumber(text, s.month);
-  text += "月 第 ";
+  text += "月 第 "sv;
   appendNumber(text, s.week);
-  text += "週 資金 ";
+  text += "週 資金 "sv;
   appendNumber(text, s.funds);
-  text += "円";
+  text += "円"sv;
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
-#include "platform/headless_platform.h"
 #include "door/timers.h"
+#include "platform/headless_platform.h"
 #include "state/game.h"
 
 namespace hibari::sim {
@@ -23,27 +22,37 @@ class VirtualClock {
   // like a restarted timer, the next tick falls one interval from now.
   void restartMainTick() { timer(TimerId::MainTick).next = now_ + g_.ui.mainTickIntervalMs; }
 
-  // Fires timers until `done` holds, checked before each firing. Returns false
-  // when nothing is left that could make progress: the main tick is stopped
-  // and no panel or window timer would start it again.
-  bool runUntil(const std::function<bool()>& done);
+  // Fires timers until `done()` holds, checked before each firing. Returns
+  // false when nothing is left that could make progress: the main tick is
+  // stopped and no panel or window timer would start it again.
+  template <class Done>
+  bool runUntil(Done&& done) {
+    while (!done())
+      if (!fireNext()) return false;
+    return true;
+  }
 
   std::int64_t nowMs() const { return now_; }
   std::int64_t mainTicksRun() const { return mainTicksRun_; }
+  // Timers fired so far, main ticks included.
+  std::int64_t firings() const { return firings_; }
 
  private:
   struct Timer {
     std::int64_t next = 0;
-    bool wasOn = false;
   };
-  bool mainTickWaiting() const;
+  // Fires the timer due first; false when none can make progress.
+  bool fireNext();
   Timer& timer(TimerId id) { return timers_[static_cast<std::size_t>(id)]; }
 
   Game& g_;
   HeadlessPlatform& platform_;
   std::int64_t now_ = 0;
   std::int64_t mainTicksRun_ = 0;
+  std::int64_t firings_ = 0;
   std::array<Timer, static_cast<std::size_t>(TimerId::Count)> timers_{};
+  // The timers that ran at the last look.
+  TimerSet wasOn_ = 0;
 };
 
 }  // namespace hibari::sim

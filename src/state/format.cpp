@@ -18,7 +18,8 @@ void appendNumber(std::string& out, double v) {
     const auto whole = static_cast<long long>(v);
     if (static_cast<double>(whole) == v) {
       const auto res = std::to_chars(buf, buf + sizeof buf, whole);
-      out.append(buf, res.ptr);
+      // By length: appending a pointer range goes the long way round.
+      out.append(buf, static_cast<std::size_t>(res.ptr - buf));
       return;
     }
   }

@@ -58,6 +58,31 @@ void setMainTickOn(Game& g, bool on) {
   g.platform.setMainTickOn(on);
 }
 
+bool isModal(Window w) {
+  switch (w) {
+    case Window::Form1:
+    case Window::Form2:
+    case Window::Form7:
+    case Window::Form8:
+    case Window::Form14:
+    case Window::Form19:
+    case Window::Count:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool mainTickHeld(const Game& g, std::optional<Window> closing) {
+  for (int i = 0; i < static_cast<int>(Window::Count); ++i) {
+    const auto w = static_cast<Window>(i);
+    if (w != closing && isModal(w) && g.ui.open(w)) return true;
+  }
+  for (bool panel : g.ui.milestoneTimers)
+    if (panel) return true;
+  return false;
+}
+
 void setMainTickInterval(Game& g, int ms) {
   ensureStoreView(g);
   g.ui.mainTickIntervalMs = ms;

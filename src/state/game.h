@@ -5,6 +5,7 @@
 // platform boundary. Every rule is a function taking a Game&.
 
 #include <array>
+#include <optional>
 
 #include "platform/platform.h"
 #include "state/game_state.h"
@@ -92,10 +93,19 @@ void enableMenu(Game& g, Menu m, bool enabled);
 void checkMenu(Game& g, Menu m, bool checked);
 void setMainTickOn(Game& g, bool on);
 void setMainTickInterval(Game& g, int ms);
-// What a closing dialog does to restart the tick: nothing once the game is
-// over, so a window closed by the game-over sequence cannot revive the shop.
-inline void resumeMainTick(Game& g) {
-  if (!g.ui.gameOver) setMainTickOn(g, true);
+// The windows the rules show modal: each stops the main tick while it is open,
+// or opens from one that does.
+bool isModal(Window w);
+// Something that stops the main tick has not finished: a modal window other
+// than `closing` is open, or a milestone panel runs. Each holds the tick off
+// until it is over, whatever else ends meanwhile.
+bool mainTickHeld(const Game& g, std::optional<Window> closing = std::nullopt);
+// What a closing window or a finished panel does to restart the tick: nothing
+// once the game is over, so a window closed by the game-over sequence cannot
+// revive the shop; nothing while another window or panel still holds it (that
+// one restarts it when it ends).
+inline void resumeMainTick(Game& g, std::optional<Window> closing = std::nullopt) {
+  if (!g.ui.gameOver && !mainTickHeld(g, closing)) setMainTickOn(g, true);
 }
 void setCaptionTimerOn(Game& g, bool on);
 void setBackgroundPicture(Game& g, bool shown);

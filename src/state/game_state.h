@@ -44,10 +44,6 @@ struct FloorState {
   Money monthCleaning = 0;
   Money monthRent = 0;
   Money monthShelves = 0;
-  // The wages paid for this floor in the running month (at its start, and at a
-  // hiring): what the monthly sheet shows. Kept in the ledger line's two items
-  // that were spare, so files of earlier builds (0 there) load unchanged.
-  Opt<Money> monthWage;
   // Items of the floor record that carry no field of this floor, by item number
   // (1..34). Only the spare positions are used; see save_file for which.
   std::array<Opt<double>, kFloorRecordItems + 1> spare{};
@@ -156,6 +152,8 @@ struct GameState {
   Opt<double> spare4_3;
   Opt<double> spare4_4;
   Opt<double> spare15_4;
+  Opt<double> spare8_8;
+  Opt<double> spare8_9;
   // Lines 29..117 of the save file: [j][item], j = 1..89, item = 1..3. Only the
   // spare positions are used (item 1 always, item 2 for j >= 78, item 3 for j >= 14).
   std::array<std::array<Opt<double>, 4>, kTailLines + 1> tailSpare{};

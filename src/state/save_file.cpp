@@ -171,8 +171,7 @@ void walkLayout(S& s, V& v) {
   // Line 8
   v(s.floors[1].monthCleaning), v(s.floors[2].monthCleaning), v(s.floors[1].monthRent),
       v(s.floors[2].monthRent), v(s.floors[1].monthShelves), v(s.floors[2].monthShelves);
-  v(s.monthAdvertising), v(s.floors[1].monthWage), v(s.floors[2].monthWage),
-      v(s.featureNewShopShown), v.endLine();
+  v(s.monthAdvertising), v(s.spare8_8), v(s.spare8_9), v(s.featureNewShopShown), v.endLine();
   // Lines 9..12
   v(s.floors[1].shelfBuyThreshold), v.endLine();
   v(s.floors[2].shelfCount), v.endLine();

@@ -43,13 +43,14 @@ void assignCommonValues(GameState& s) {
   s.currentFloor = 1;
   s.priceButtonHeld = 0;
   s.priceButtonTicks = 0;
+  s.spare8_8 = 0;
+  s.spare8_9 = 0;
 
   for (int f = 1; f <= kFloorCount; ++f) {
     FloorState& fl = s.floors[f];
     const auto spare = fl.spare;  // spare items keep their values except those zeroed below
     fl = FloorState{};
     fl.spare = spare;
-    fl.monthWage = 0;
   }
   s.floors[1].buyPriceFactor = 1;
   // Floor-2 record items that mirror whole-game counters start at 0.

@@ -39,10 +39,10 @@ void shopClosingSequence(Game& g) {
 
 }  // namespace
 
-void frameRoutine(Game& g, const std::function<void()>& drawAndPresent) {
+void frameRoutine(Game& g, void (*drawAndPresent)(Game&)) {
   if (!g.ui.open(Window::Form1) || !g.ui.frameTimerOn) return;
   if (g.s.funds <= 0) shopClosingSequence(g);
-  if (drawAndPresent) drawAndPresent();
+  if (drawAndPresent) drawAndPresent(g);
   if (g.s.featureNewShopShown == 0) showMagazineFeature(g, kNewShopFeature);
 }
 

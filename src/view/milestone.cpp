@@ -48,6 +48,8 @@ void milestoneTimer(Game& g, int panel) {
   ticks += 1;
   if (ticks <= kSlideSteps) g.ui.milestonePanelTop[panel] += kSlidePixels;
   // At or past the end: a count saved above it must not keep the panel forever.
+  // A panel that ends under a modal window only records that it is over: the
+  // window restarts the tick when it closes.
   if (ticks >= kPanelTicks) {
     endPanel(g, panel);
     resumeMainTick(g);
@@ -59,7 +61,7 @@ void settleMilestonePanels(Game& g) {
   for (int panel = 1; panel <= 3; ++panel)
     if (milestoneTimerOn(g, panel)) endPanel(g, panel);
   // Only the switch: switching the tick on through the rules would show the view again.
-  if (!g.ui.gameOver) g.ui.mainTickOn = true;
+  if (!g.ui.gameOver && !mainTickHeld(g)) g.ui.mainTickOn = true;
 }
 
 void milestoneTimer(Game& g) {

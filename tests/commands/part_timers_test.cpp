@@ -82,23 +82,20 @@ TEST_F(PartTimerCommandTest, SameConfirmationForDifferentKinds) {
   EXPECT_EQ(hireOffer(2, 3).confirmation, "月１０万円で雇います。");
 }
 
-// The wage field takes a refused offer's wage, as saved games expect; the
-// monthly sheet shows only what was paid this month: nothing on a fresh floor,
-// the wage paid at the month's start on a floor whose part-timer was dismissed.
-TEST_F(PartTimerCommandTest, RefusedOfferTakesTheWageButTheSheetShowsOnlyWagesPaid) {
-  struct Case {
-    Money paidThisMonth;
-  };
-  for (const Case c : {Case{0}, Case{160000}}) {
-    SCOPED_TRACE(c.paidThisMonth);
-    s.floors[1].partTimerWage = 160000;
-    s.floors[1].monthWage = c.paidThisMonth;
+// The wage field takes the offer's wage when it is asked about, whatever the
+// answer, and the monthly sheet shows it: on a fresh floor and on one whose
+// part-timer earned another wage before.
+TEST_F(PartTimerCommandTest, RefusedOfferKeepsTheWageAskedAbout) {
+  for (const Money wageBefore : {0, 160000}) {
+    SCOPED_TRACE(wageBefore);
+    s.floors[1].partTimerWage = wageBefore;
     s.funds = 1000000;
     scriptOfferSet(0);
     platform.answers = {true, false};  // recruit yes, confirmation no
     bool closed = true;
     platform.modalDrivers[Window::Form5] = [&] {
       EXPECT_FALSE(form5Decide(g, 0));  // nothing selected: nothing happens
+      EXPECT_EQ(s.floors[1].partTimerWage, wageBefore);
       closed = form5Decide(g, 1);
     };
     hirePartTimer(g);
@@ -107,7 +104,7 @@ TEST_F(PartTimerCommandTest, RefusedOfferTakesTheWageButTheSheetShowsOnlyWagesPa
     EXPECT_EQ(s.floors[1].partTimerWage, 150000);
     EXPECT_EQ(s.funds, 1000000);
     EXPECT_TRUE(g.ui.mainTickOn);
-    EXPECT_EQ(refreshDetailSheet(s).rows[7].expense, c.paidThisMonth);
+    EXPECT_EQ(refreshDetailSheet(s).rows[7].expense, 150000);
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "customers/purchase.h"
+#include "door/input.h"
 #include "support/fixture.h"
 
 namespace hibari {
@@ -24,6 +28,42 @@ TEST_F(TimersTest, AWindowsTimerRunsOnlyWhileItIsOpen) {
     EXPECT_FALSE(row.runs(g)) << row.name << " of window " << static_cast<int>(w);
     g.ui.windowOpen[static_cast<int>(w)] = true;
   }
+}
+
+// The clocks ask which timers run through runningTimers, which must say what
+// every row's own check says, whatever mix of windows and switches is on.
+TEST_F(TimersTest, TheRunningSetIsEveryRowsOwnCheck) {
+  PurchaseDialog dialog;
+  std::mt19937 random(7);
+  auto coin = [&random] { return (random() & 1) != 0; };
+  for (int round = 0; round < 500; ++round) {
+    for (bool& open : g.ui.windowOpen) open = coin();
+    for (bool& on : g.ui.milestoneTimers) on = coin();
+    g.ui.mainTickOn = coin();
+    g.ui.mainTickIntervalMs = coin() ? 100 : 0;
+    g.ui.frameTimerOn = coin();
+    g.ui.captionTimerOn = coin();
+    g.ui.form9TimerOn = coin();
+    g.ui.purchase = coin() ? &dialog : nullptr;
+    const TimerSet running = runningTimers(g);
+    for (const TimerRow& row : timerTable())
+      ASSERT_EQ((running & timerBit(row.id)) != 0, row.runs(g)) << row.name << " round " << round;
+  }
+  g.ui.purchase = nullptr;
+}
+
+// fire() is dispatch's timer path: a row that does not run, or an id outside
+// the table, does nothing and tells no observer.
+TEST_F(TimersTest, FiringARowThatDoesNotRunDoesNothing) {
+  g.ui.windowOpen[static_cast<int>(Window::Form14)] = false;
+  g.ui.windowOpen[static_cast<int>(Window::Form7)] = true;
+  EXPECT_FALSE(fire(g, TimerId::DetailSheet));
+  EXPECT_FALSE(dispatch(g, Input::fired(TimerId::DetailSheet)));
+  EXPECT_FALSE(fire(g, TimerId::Count));
+  EXPECT_FALSE(dispatch(g, Input::fired(TimerId::Count)));
+  EXPECT_FALSE(fire(g, static_cast<TimerId>(-1)));
+  EXPECT_TRUE(fire(g, TimerId::Graph));
+  EXPECT_EQ(g.applying, 0);
 }
 
 // The sheet's and the graph's refreshes write into the state, so the runner

@@ -44,9 +44,8 @@ TEST_F(DetailSheetRefreshTest, CellsAndTotals) {
   s.floors[2].monthShelves = 100000;
   s.floors[1].monthCleaning = 50000;
   s.floors[2].monthCleaning = 0;
-  s.floors[1].monthWage = 120000;  // the wages paid this month
-  s.floors[2].monthWage = 60000;
-  s.floors[1].partTimerWage = 200000;  // not what the sheet shows
+  s.floors[1].partTimerWage = 120000;  // shown also when nobody is employed
+  s.floors[2].partTimerWage = 60000;
   s.monthAdvertising = 350000;
   s.monthOtherIncome = 4500000;
   s.monthOtherExpense = 5000000;
@@ -75,11 +74,10 @@ TEST_F(DetailSheetRefreshTest, CellsAndTotals) {
   EXPECT_EQ(sheet.totalNet, 4530000 - 6192000);
 }
 
-// The part-timer rows show and count a wage only in a month it is paid: at the
-// hiring, at each month's start while someone is employed, and through the rest
-// of the month of a dismissal; never a refused offer's or a dismissed
-// part-timer's in the months after.
-TEST_F(DetailSheetRefreshTest, WageRowsShowTheWagesPaidThisMonth) {
+// The part-timer rows show and count each floor's wage field whether or not
+// anyone is employed: after a hiring, in the months after a dismissal (when no
+// wage is paid), and after a refused offer on a floor nobody ever worked on.
+TEST_F(DetailSheetRefreshTest, WageRowsShowTheWageFieldEmployedOrNot) {
   s.funds = 10000000;
   auto wageRow = [&](int floor) { return refreshDetailSheet(s).rows[6 + floor].expense; };
   EXPECT_EQ(wageRow(1), 0);
@@ -93,18 +91,27 @@ TEST_F(DetailSheetRefreshTest, WageRowsShowTheWagesPaidThisMonth) {
   EXPECT_EQ(wageRow(1), 150000);
   EXPECT_EQ(refreshDetailSheet(s).totalExpense, 150000 + 150000);  // and floor 1's rent
 
-  closeMonth(g);
-  EXPECT_EQ(wageRow(1), 150000);
-
   platform.answers = {true};
   dismissPartTimer(g);
-  EXPECT_EQ(wageRow(1), 150000);  // paid at the month's start
+  ASSERT_EQ(s.floors[1].partTimer, 0);
+  EXPECT_EQ(wageRow(1), 150000);
 
+  const Money before = s.funds;
   closeMonth(g);
-  EXPECT_EQ(s.floors[1].partTimerWage, 150000);  // kept, as the rules keep it
-  EXPECT_EQ(wageRow(1), 0);
-  EXPECT_EQ(refreshDetailSheet(s).totalExpense, 150000);  // the rent alone
-  EXPECT_EQ(wageRow(2), 0);
+  EXPECT_EQ(s.funds, before - 150000);  // the rent alone is paid...
+  EXPECT_EQ(wageRow(1), 150000);        // ...and the old wage still shows
+  EXPECT_EQ(refreshDetailSheet(s).rows[7].net, -150000);
+  EXPECT_EQ(refreshDetailSheet(s).totalExpense, 150000 + 150000);
+
+  s.floors[2].rented = 1;
+  s.currentFloor = 2;
+  g.rng.script(2.5 / 3);             // offer set 2
+  platform.answers = {true, false};  // recruit yes, confirmation no
+  platform.modalDrivers[Window::Form5] = [&] { form5Decide(g, 1); };  // 200000, refused
+  hirePartTimer(g);
+  EXPECT_EQ(s.floors[2].partTimer, 0);
+  EXPECT_EQ(wageRow(2), 200000);
+  EXPECT_EQ(refreshDetailSheet(s).totalExpense, 2 * 150000 + 150000 + 200000);  // rents, wages
 }
 
 }  // namespace

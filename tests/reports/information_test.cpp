@@ -1,5 +1,6 @@
 #include "reports/information.h"
 
+#include "sim/main_tick.h"
 #include "support/fixture.h"
 #include "view/milestone.h"
 
@@ -58,6 +59,26 @@ TEST_F(InfoRefreshTest, MilestonePanelsStartInOrderOncePerGame) {
         EXPECT_EQ(g.ui.milestonePanelTop[p], -104);
       }
   }
+}
+
+// A tick that waits for a window (here a magazine feature) is not over: the
+// 1000 panel starts at the first refresh after the tick has finished, never
+// in its middle, where the tick's further steps could open a window over it.
+TEST_F(InfoRefreshTest, APanelWaitsForTheTickToFinish) {
+  s.visitorCount = 1000;
+  s.floors[1].shelfCount = 12;
+  bool panelInside = true;
+  platform.modalDrivers[Window::Form9] = [&] {
+    refreshInfo(g);
+    panelInside = milestoneTimerOn(g);
+  };
+  mainTick(g);
+  EXPECT_EQ(s.featureShelvesShown, 1);
+  EXPECT_FALSE(panelInside);
+  EXPECT_EQ(s.milestoneStage, 0);
+  refreshInfo(g);
+  EXPECT_EQ(s.milestoneStage, 1);
+  EXPECT_FALSE(g.ui.mainTickOn);
 }
 
 TEST_F(InfoRefreshTest, NothingWhileTheWindowIsClosed) {

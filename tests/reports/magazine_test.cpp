@@ -1,8 +1,10 @@
 #include "reports/magazine.h"
 
+#include "reports/information.h"
 #include "sim/main_tick.h"
 #include "support/fixture.h"
 #include "view/frame_routine.h"
+#include "view/milestone.h"
 
 namespace hibari::testing {
 namespace {
@@ -175,11 +177,11 @@ TEST_F(MagazineFeatureTest, ReaderOpensFromTheFeatureWindow) {
   EXPECT_EQ(platform.count(HeadlessPlatform::Event::Modal), 2);
 }
 
-// The new shop's feature is open when a milestone panel ends and switches the
-// tick on under it; the tick finds the visitors' and the clean shop's features
-// due. They wait: no feature window opens over another, and each comes, one
-// after the other, once the open one has closed.
-TEST_F(MagazineFeatureTest, AFeatureDueWhileAnotherIsOpenWaitsForItToClose) {
+// The new shop's feature is open when the 1000 panel starts under it and ends:
+// the panel's end leaves the tick off, so no tick runs under the feature; once
+// it has closed, the tick shows the visitors' and the clean shop's features
+// one after the other, never one over another.
+TEST_F(MagazineFeatureTest, APanelEndingUnderAFeatureRunsNoTickUnderIt) {
   s.featureNewShopShown = 0;
   s.visitorCount = 1000;
   s.floors[1].cleanWeeks = 9;
@@ -188,17 +190,17 @@ TEST_F(MagazineFeatureTest, AFeatureDueWhileAnotherIsOpenWaitsForItToClose) {
     mostOpen = std::max(mostOpen, ++open);
     opened.push_back(s.magazineFeature);
     if (s.magazineFeature == kNewShopFeature) {
-      setMainTickOn(g, true);  // the panel's end
-      mainTick(g);
-      mainTick(g);
+      refreshInfo(g);
+      ASSERT_TRUE(milestoneTimerOn(g));
+      while (milestoneTimerOn(g)) milestoneTimer(g);
+      EXPECT_FALSE(g.ui.mainTickOn);
+      EXPECT_FALSE(g.ui.mainTickRunning());
     }
     --open;
   };
   frameRoutine(g, nullptr);
   EXPECT_EQ(opened, (std::vector{kNewShopFeature}));
-  EXPECT_EQ(s.featureVisitorsShown, 0);
-  EXPECT_EQ(s.featureCleanShown, 0);
-  EXPECT_FALSE(g.ui.open(Window::Form9));
+  EXPECT_TRUE(g.ui.mainTickOn);
 
   mainTick(g);
   EXPECT_EQ(opened, (std::vector{kNewShopFeature, 2, 4}));

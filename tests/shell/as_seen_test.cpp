@@ -3,28 +3,34 @@
 // Japanese line breaking, labels on their line, whole titles, one magazine
 // feature at a time, a held key as one long press, the scale for a screen.
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 #include <QTreeView>
 #include <QWindow>
+#include <algorithm>
 
 #include "customers/customer_info.h"
 #include "customers/purchase.h"
+#include "door/input.h"
 #include "door/timers.h"
 #include "reports/magazine.h"
 #include "shell/dialog_kit.h"
 #include "shell/game_options.h"
 #include "shell/how_to_play_window.h"
+#include "shell/key_hold.h"
 #include "shell/menu_commands.h"
 #include "shell/window_support.h"
 #include "shell/wrapped_label.h"
@@ -323,43 +329,70 @@ TEST_F(AsSeenTest, DialogsOfferOnlyTheirCloseBoxAndBelongToTheFrame) {
 }
 
 // The file dialogs speak the game's language: types and dates in Japanese
-// whatever the system's locale, and columns wide enough to read.
-TEST_F(AsSeenTest, TheFileDialogsSpeakTheGamesLanguageInReadableColumns) {
+// whatever the system's locale; every column in view, a long name cut short
+// rather than pushing the dates out of sight; the places' names whole.
+TEST_F(AsSeenTest, TheFileDialogsSpeakTheGamesLanguageInColumnsThatStayInView) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const QString& name :
+       {QStringLiteral("ひばり堂の記録_一年目の四月から十二月までの長い長い長い長い名前.hr2"),
+        QStringLiteral("a.hr2")}) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("古い記録")));
   bool looked = false;
   ModalScript script;
-  script.on(
-      [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
-      [&](QWidget* w) {
-        auto* dialog = static_cast<QFileDialog*>(w);
-        dialog->setDirectory(QStringLiteral(HIBARI_SOURCE_DIR "/tests"));
-        auto* tree = dialog->findChild<QTreeView*>("treeView");
-        ASSERT_NE(tree, nullptr);
-        QAbstractItemModel* model = tree->model();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(tree->rootIndex()) > 3; }));
-        for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
-          const QModelIndex name = model->index(row, 0, tree->rootIndex());
-          const QString type = model->index(row, 2, tree->rootIndex()).data().toString();
-          const QString date = model->index(row, 3, tree->rootIndex()).data().toString();
-          SCOPED_TRACE(name.data().toString().toStdString());
-          EXPECT_FALSE(type.contains(QStringLiteral("Folder"))) << type.toStdString();
-          EXPECT_FALSE(type.contains(QStringLiteral("File"))) << type.toStdString();
-          SCOPED_TRACE(date.toStdString());
-          const QFileInfo file(dialog->directory().filePath(name.data().toString()));
-          EXPECT_EQ(date, QLocale().toString(file.lastModified(), QLocale::ShortFormat));
-        }
-        for (int column = 0; column < 4; ++column) {
-          EXPECT_GE(tree->header()->sectionSize(column), tree->header()->sectionSizeHint(column))
-              << column;
-        }
-        looked = true;
-        dialog->reject();
-      });
+  script.on([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+            [&](QWidget* w) {
+              auto* dialog = static_cast<QFileDialog*>(w);
+              dialog->setDirectory(folder.path());
+              auto* tree = dialog->findChild<QTreeView*>("treeView");
+              ASSERT_NE(tree, nullptr);
+              QAbstractItemModel* model = tree->model();
+              ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(tree->rootIndex()) == 3; }));
+              for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
+                const QModelIndex name = model->index(row, 0, tree->rootIndex());
+                const QString type = model->index(row, 2, tree->rootIndex()).data().toString();
+                const QString date = model->index(row, 3, tree->rootIndex()).data().toString();
+                SCOPED_TRACE(name.data().toString().toStdString());
+                EXPECT_FALSE(type.contains(QStringLiteral("Folder"))) << type.toStdString();
+                EXPECT_FALSE(type.contains(QStringLiteral("File"))) << type.toStdString();
+                SCOPED_TRACE(date.toStdString());
+                const QFileInfo file(dialog->directory().filePath(name.data().toString()));
+                EXPECT_EQ(date, QLocale().toString(file.lastModified(), QLocale::ShortFormat));
+              }
+              // At least as large as on a 1280 x 1024 screen at scale 2 (the test's
+              // own screen is smaller).
+              dialog->resize(dialog->size().expandedTo(QSize(576, 360)));
+              QTest::qWait(50);  // the columns follow the rows and the size
+              QHeaderView* header = tree->header();
+              int total = 0;
+              for (int column = 0; column < 4; ++column) total += header->sectionSize(column);
+              EXPECT_LE(total, tree->viewport()->width());
+              EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0);
+              for (int column = 1; column < 4; ++column)
+                EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+              EXPECT_GE(header->sectionSize(0), header->sectionSizeHint(1)) << "room for the names";
+              auto* places = dialog->findChild<QListView*>("sidebar");
+              ASSERT_NE(places, nullptr);
+              ASSERT_GT(places->model()->rowCount(), 0);
+              for (int row = 0; row < places->model()->rowCount(); ++row) {
+                const QModelIndex place = places->model()->index(row, 0);
+                SCOPED_TRACE(place.data().toString().toStdString());
+                const QRect shown = places->visualRect(place);
+                EXPECT_LE(shown.left() + places->sizeHintForIndex(place).width(),
+                          places->viewport()->width());
+              }
+              looked = true;
+              dialog->reject();
+            });
   frame.action(Menu::LOAD)->trigger();
   EXPECT_TRUE(looked);
 }
 
-// The new shop's feature is open when the 1000th visitor's panel ends and
-// switches the tick on; the tick finds the visitors' and the clean shop's
+// The new shop's feature is open while the 1000th visitor's panel comes and
+// goes; once it has closed, the tick finds the visitors' and the clean shop's
 // features due. They come one after the other, never over each other.
 TEST_F(AsSeenTest, MagazineFeaturesComeOneAfterTheOther) {
   s.featureNewShopShown = 0;
@@ -378,7 +411,7 @@ TEST_F(AsSeenTest, MagazineFeaturesComeOneAfterTheOther) {
   watch.start(2);
   ModalScript script;
   script.always("Form9", [&](QWidget* d) {
-    // The first stays open until the panel has come and gone and the tick ran.
+    // The first stays open until the panel has come and gone.
     if (shown.empty() && (s.milestoneStage == 0 || clock.armed(TimerId::Panel1))) return;
     shown.push_back(s.magazineFeature);
     click(d, "Command1");
@@ -392,51 +425,118 @@ TEST_F(AsSeenTest, MagazineFeaturesComeOneAfterTheOther) {
   EXPECT_EQ(mostOpen, 1);
 }
 
-// Auto-repeat of a key held on △ is one long press: the climb keeps its pace.
+// A key held on △ is one long press from the first press to the real release,
+// whichever way the window system repeats it: X's release and press with the
+// same time stamp, marked as a repeat or not (Qt marks them only when the press
+// has already arrived, which a busy machine delays), or presses alone where
+// the server reports holds whole.
 TEST_F(AsSeenTest, AKeyHeldOnTheRaiseButtonIsOneLongPress) {
-  s.offerListPrice = 3000;
-  s.offerMarketPrice = 500;
-  s.offerDescription = "文庫本が３冊";
-  ModalScript script;
-  script.onDialog("Form4", [&](QWidget* d) {
-    auto* raise = child<QWidget>(d, "Command5");
-    raise->setFocus();
-    QTest::keyPress(raise, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s.priceButtonTicks >= 5; }));
-    for (int i = 0; i < 3; ++i) {
-      // What X sends for a held key: a release and a press, both repeats.
-      const int ticks = s.priceButtonTicks;
-      QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", true);
-      QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
-      QApplication::sendEvent(raise, &up);
-      QApplication::sendEvent(raise, &down);
-      EXPECT_EQ(s.priceButtonHeld, 1);
-      EXPECT_GE(s.priceButtonTicks, ticks);
-      QTest::qWait(20);
-    }
-    QTest::keyRelease(raise, Qt::Key_Space);
-    EXPECT_EQ(s.priceButtonHeld, 0);
-    click(d, "Command2");
-  });
-  openPurchaseDialog(g);
+  enum class Repeat { MarkedPairs, UnmarkedPairs, LatePresses, PressesOnly };
+  const struct {
+    Repeat repeat;
+    bool releasesFinal;
+    const char* what;
+  } cases[] = {
+      {Repeat::MarkedPairs, false, "release and press marked as a repeat"},
+      {Repeat::UnmarkedPairs, false, "release and press, same time stamp, not marked"},
+      {Repeat::LatePresses, false, "the press of each pair delivered 15 ms after its release"},
+      {Repeat::PressesOnly, true, "presses alone (detectable auto-repeat)"},
+      {Repeat::PressesOnly, false, "presses alone, releases not known to be final"},
+  };
+  const bool wasFinal = keyReleasesAreFinal();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    setKeyReleasesAreFinal(c.releasesFinal);
+    s.offerListPrice = 3000;
+    s.offerMarketPrice = 500;
+    s.offerDescription = "文庫本が３冊";
+    ControlCounter counter(g, Window::Form4, "Command5");
+    ModalScript script;
+    script.onDialog("Form4", [&](QWidget* d) {
+      auto* raise = child<QWidget>(d, "Command5");
+      raise->setFocus();
+      const quint32 scanCode = 65;  // X's code of the space bar
+      auto key = [&](QEvent::Type type, bool repeat, quint32 time) {
+        QKeyEvent e(type, Qt::Key_Space, Qt::NoModifier, scanCode, 0x20, 0, QStringLiteral(" "),
+                    repeat);
+        e.setTimestamp(time);
+        QApplication::sendEvent(raise, &e);
+      };
+      key(QEvent::KeyPress, false, 1000);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return s.priceButtonTicks >= 5; }));
+      for (quint32 i = 1; i <= 12; ++i) {
+        const int ticks = s.priceButtonTicks;
+        const quint32 time = 1660 + 40 * i;
+        switch (c.repeat) {
+          case Repeat::MarkedPairs:
+            key(QEvent::KeyRelease, true, time);
+            key(QEvent::KeyPress, true, time);
+            break;
+          case Repeat::UnmarkedPairs:
+            key(QEvent::KeyRelease, false, time);
+            key(QEvent::KeyPress, false, time);
+            break;
+          case Repeat::LatePresses:
+            key(QEvent::KeyRelease, false, time);
+            QTest::qWait(15);
+            key(QEvent::KeyPress, false, time);
+            break;
+          case Repeat::PressesOnly:
+            key(QEvent::KeyPress, false, time);
+            break;
+        }
+        QTest::qWait(10);
+        EXPECT_EQ(s.priceButtonHeld, 1) << "repeat " << i;
+        EXPECT_GE(s.priceButtonTicks, ticks) << "repeat " << i;
+      }
+      key(QEvent::KeyRelease, false, 3000);
+      // The real release reaches the rules once it is clear no repeat follows.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return s.priceButtonHeld == 0; }, 1000));
+      click(d, "Command2");
+    });
+    openPurchaseDialog(g);
+    EXPECT_EQ(counter.presses, 1);
+    EXPECT_EQ(counter.releases, 1);
+  }
+  setKeyReleasesAreFinal(wasFinal);
 }
 
-// The automatic scale: the largest whole factor at which the frame, with a
-// window manager's border, fits the screen's available area; at least 1.
-TEST(GameScale, TheLargestWholeFactorThatFitsTheScreen) {
+// The automatic scale: the largest whole factor at which the frame and every
+// window the game opens, each with a window manager's border, fit the screen's
+// available area; at least 1. The part-timer settings, 672 pixels wide at
+// scale 1, rules out scale 2 on a 1280-wide screen where the frame would fit.
+TEST(GameScale, TheLargestWholeFactorAtWhichEveryWindowFitsTheScreen) {
   const struct {
     QSize available;
     int scale;
   } screens[] = {
-      {{1280, 1024}, 2}, {{1920, 1080}, 2}, {{1366, 768}, 1}, {{800, 600}, 1},
-      {{2560, 1440}, 3}, {{3840, 2160}, 5}, {{400, 300}, 1},
+      {{1280, 1024}, 1}, {{1920, 1080}, 2}, {{1366, 768}, 1}, {{800, 600}, 1},
+      {{2560, 1440}, 3}, {{3840, 2160}, 5}, {{400, 300}, 1},  {{1440, 900}, 2},
+      {{1352, 872}, 2},  {{1351, 872}, 1},  {{1352, 871}, 1}, {{1920, 1050}, 2},
   };
   for (const auto& s : screens) {
     EXPECT_EQ(fittingScale(s.available.width(), s.available.height()), s.scale)
         << s.available.width() << " x " << s.available.height();
   }
-  EXPECT_TRUE(frameFits(2, 1280, 1024));
-  EXPECT_FALSE(frameFits(3, 1280, 1024));
+  EXPECT_TRUE(windowsFit(2, 1920, 1080));
+  EXPECT_FALSE(windowsFit(2, 1280, 1024));
+}
+
+// A dialog over a frame at the screen's edge is moved in to be seen whole.
+TEST_F(AsSeenTest, ADialogOverAFrameAtTheScreensEdgeIsSeenWhole) {
+  const QRect area = frame.screen()->availableGeometry();
+  s.offerListPrice = 3000;
+  s.offerMarketPrice = 500;
+  for (const QPoint corner : {QPoint(area.right() - 100, area.bottom() - 100),
+                              QPoint(area.left() - 400, area.top() - 300)}) {
+    frame.move(corner);
+    ModalScript script;
+    script.onDialog("Form4", [&](QWidget* d) {
+      EXPECT_TRUE(area.contains(QRect(d->pos(), d->size()))) << d->x() << ", " << d->y();
+      click(d, "Command2");
+    });
+    openPurchaseDialog(g);
+  }
 }
 
 }  // namespace

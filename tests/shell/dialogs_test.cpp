@@ -91,7 +91,8 @@ TEST_F(DialogTest, PurchaseRaiseButtonHoldsWhileAKeyIsDownAndLetsGoWithTheFocus)
     QTest::keyPress(raise, Qt::Key_A);
     EXPECT_EQ(s.priceButtonHeld, 1);
     QTest::keyRelease(raise, Qt::Key_A);
-    EXPECT_EQ(s.priceButtonHeld, 0);
+    // The release counts once no repeat's press follows it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.priceButtonHeld == 0; }, 1000));
     // Tab only moves the focus; a key held as the focus leaves cannot stay held.
     QTest::keyPress(raise, Qt::Key_Tab);
     EXPECT_EQ(s.priceButtonHeld, 0);

@@ -3,19 +3,22 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <optional>
 
 #include "door/input.h"
+#include "reports/magazine.h"
 #include "shell/recording.h"
 #include "shell/window_support.h"
 #include "state/save_file.h"
+#include "state/save_test_support.h"
 #include "view/milestone.h"
 
 namespace hibari::testing {
@@ -110,6 +113,84 @@ TEST_F(WindowFaults, AStoreViewClosedDuringAPanelStaysClosedAndComesBackRunning)
   ASSERT_TRUE(g.ui.open(Window::Form1));
   EXPECT_EQ(g.ui.mainTickIntervalMs, kSpeedIntervalsMs[2]);
   EXPECT_TRUE(QTest::qWaitFor([&] { return s.tickCount > stoppedAt + 10; }, 5000));
+}
+
+// A save with the new shop's feature pending, 1000 visitors and nine clean
+// weeks: the feature opens at the first frame and the 1000 panel at the
+// information window's first refresh, in either order. Whenever the feature
+// closes (at once, while the panel slides, a while after it has gone, or by
+// its own timer), no tick runs and no other window opens while it or the panel
+// is there; then the other two features come one after the other and the shop
+// runs again.
+TEST_F(WindowFaults, NothingRunsOrOpensOverAFeatureOrAPanel) {
+  enum class Close { AtOnce, WhileThePanelSlides, AfterThePanel, ByItsTimer };
+  std::optional<std::string> save =
+      readSaveFileBytes(HIBARI_SOURCE_DIR "/tests/scenarios/milestone-1000-pauses/start.hr2");
+  ASSERT_TRUE(save);
+  *save = withItem(*save, 2, 5, "1000");  // visitorCount
+  *save = withItem(*save, 2, 14, "9");    // floors[1].cleanWeeks
+  *save = withItem(*save, 4, 5, "2");     // はやい
+  *save = withItem(*save, 8, 10, "0");    // featureNewShopShown
+  for (Close close :
+       {Close::AtOnce, Close::WhileThePanelSlides, Close::AfterThePanel, Close::ByItsTimer}) {
+    SCOPED_TRACE(static_cast<int>(close));
+    std::string bytes = *save;
+    if (close == Close::ByItsTimer) bytes = withItem(bytes, 15, 6, "1490");  // ~1 s left
+    std::vector<std::string> faults;
+    std::vector<int> shown;
+    QElapsedTimer sincePanel;
+    int tickUnderHold = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      std::vector<std::string> modal;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal()) modal.push_back(w->objectName().toStdString());
+      auto fault = [&](const std::string& what) {
+        if (faults.empty() || faults.back() != what) faults.push_back(what);
+      };
+      if (modal.size() > 1) fault("two windows: " + modal[0] + ", " + modal[1]);
+      const bool feature = std::count(modal.begin(), modal.end(), "Form9") > 0;
+      const bool panel = milestoneTimerOn(g);
+      if (feature || panel) {
+        if (tickUnderHold < 0) tickUnderHold = s.tickCount;
+        if (s.tickCount != tickUnderHold)
+          fault(std::string("a tick ran under the ") + (panel ? "panel" : "feature"));
+      } else {
+        tickUnderHold = -1;
+      }
+      if (s.milestoneStage == 1 && !panel && !sincePanel.isValid()) sincePanel.start();
+    });
+    watch.start(2);
+    ModalScript script;
+    script.always("Form4", [](QWidget* d) { click(d, "Command2"); });
+    script.always("Form9", [&](QWidget* d) {
+      if (s.magazineFeature == kNewShopFeature) {
+        if (close == Close::ByItsTimer) return;
+        if (close == Close::WhileThePanelSlides && !milestoneTimerOn(g)) return;
+        if (close == Close::AfterThePanel && !(sincePanel.isValid() && sincePanel.elapsed() > 800))
+          return;
+      }
+      if (shown.empty() || shown.back() != s.magazineFeature) shown.push_back(s.magazineFeature);
+      click(d, "Command1");
+    });
+    dispatch(g, Input::load(bytes));
+    ASSERT_EQ(s.visitorCount, 1000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return s.featureVisitorsShown == 1 && s.featureCleanShown == 1; }, 30000))
+        << shown.size() << " features, milestone " << s.milestoneStage;
+    const int after = s.tickCount;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.tickCount >= after + 20; }, 10000))
+        << "the shop did not run again";
+    EXPECT_EQ(s.featureNewShopShown, 1);
+    EXPECT_EQ(s.milestoneStage, 1);
+    ASSERT_FALSE(shown.empty());
+    if (close != Close::ByItsTimer) {
+      EXPECT_EQ(shown.front(), kNewShopFeature);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    watch.stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, 5000));
+  }
 }
 
 // A new game shows a shut door, whoever stood in the doorway.

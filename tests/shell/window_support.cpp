@@ -1,12 +1,15 @@
 #include "shell/window_support.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QFont>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "door/input.h"
 #include "shell/dialogs.h"
+#include "shell/game_options.h"
 #include "state/startup.h"
 
 namespace hibari::testing {
@@ -16,6 +19,22 @@ constexpr int kPollMs = 5;
 // A step that never comes fails the test instead of hanging it.
 constexpr int kMaxIdlePolls = 2000;
 }  // namespace
+
+ControlCounter::ControlCounter(Game& g, Window w, const char* control)
+    : g_(g), window_(w), control_(control) {
+  g_.observer = this;
+}
+
+ControlCounter::~ControlCounter() {
+  g_.observer = nullptr;
+}
+
+void ControlCounter::dispatched(const Game&, const Input& in, const SaveFacts*) {
+  if (in.kind != Input::Kind::Control || in.window != window_ || in.name != control_) return;
+  if (in.event == ControlEvent::Click) ++clicks;
+  if (in.event == ControlEvent::Press) ++presses;
+  if (in.event == ControlEvent::Release) ++releases;
+}
 
 QApplication& application() {
   static int argc = 1;
@@ -66,6 +85,12 @@ ModalScript& ModalScript::always(const char* name, Act act) {
 
 void ModalScript::poll() {
   QWidget* w = QApplication::activeModalWidget();
+  // The automatic scale counts on no game window being larger than this.
+  if (w && w->isVisible() && w != sized_ && !qobject_cast<QFileDialog*>(w)) {
+    sized_ = w;
+    EXPECT_LE(w->width(), kLargestDialogWidth) << w->objectName().toStdString();
+    EXPECT_LE(w->height(), kLargestDialogHeight) << w->objectName().toStdString();
+  }
   if (w && w->isVisible() && (steps_.empty() || !steps_.front().first(w))) {
     for (const auto& [name, act] : standing_)
       if (w->objectName().toStdString() == name) {

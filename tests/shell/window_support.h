@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
@@ -22,7 +23,9 @@ QApplication& application();
 
 // Steps taken in order, each once the innermost modal window matches it; a
 // step that opens another modal window returns only when that one has closed,
-// so steps run from the event queue, never from inside the poll.
+// so steps run from the event queue, never from inside the poll. Every modal
+// window it meets (but Qt's file dialogs, which fit themselves to the screen)
+// must be within the size the automatic scale allows for.
 class ModalScript {
  public:
   using Match = std::function<bool(QWidget*)>;
@@ -47,6 +50,7 @@ class ModalScript {
   std::vector<std::pair<std::string, Act>> standing_;
   QTimer timer_;
   int idlePolls_ = 0;
+  QPointer<QWidget> sized_;  // the last modal window whose size was checked
 };
 
 // Helpers for the steps.
@@ -58,6 +62,25 @@ T* child(QWidget* w, const char* name) {
 }
 std::string textOf(QWidget* w, const char* labelName);
 void click(QWidget* w, const char* buttonName);
+
+// Counts the clicks, presses and releases of one control that reach the rules,
+// as the journal records them.
+class ControlCounter : public InputObserver {
+ public:
+  ControlCounter(Game& g, Window w, const char* control);
+  ~ControlCounter() override;
+  void dispatching(const Game&, const Input&) override {}
+  void dispatched(const Game& g, const Input& in, const SaveFacts* facts) override;
+  void answered(bool) override {}
+  void noticeClosed() override {}
+  void modalEnded(Window) override {}
+  int clicks = 0, presses = 0, releases = 0;
+
+ private:
+  Game& g_;
+  Window window_;
+  std::string control_;
+};
 
 class WindowTest : public ::testing::Test {
  protected:

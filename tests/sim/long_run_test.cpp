@@ -53,7 +53,7 @@ TEST(LongRun, TwentyBusyYearsEndInThePinnedState) {
   EXPECT_EQ(reportValue(out, "year"), "21");
   EXPECT_EQ(reportValue(out, "visitors"), "27010");
   EXPECT_EQ(reportValue(out, "funds"), "8410224720");
-  EXPECT_EQ(reportValue(out, "stateHash"), "b8ce4dd209d66c6c");
+  EXPECT_EQ(reportValue(out, "stateHash"), "cf31704388ceb465");
 }
 
 }  // namespace

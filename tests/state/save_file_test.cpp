@@ -9,7 +9,10 @@
 #include <csignal>
 #include <cstring>
 
+#include "commands/part_timers.h"
 #include "platform/headless_platform.h"
+#include "reports/detail_sheet.h"
+#include "sim/calendar.h"
 #include "sim/main_tick.h"
 #include "state/save_test_support.h"
 #include "state/shift_jis.h"
@@ -139,6 +142,60 @@ TEST_F(GameTest, NewGameSavesAs118CrLfLinesOf737ItemsWithUnsetFieldsEmpty) {
                             std::to_string(static_cast<long long>(1000000 - kCheckOffset2)));
 }
 
+// Lines 2 to 15 with every item a value of its own, set field by field as the
+// layout names them: item i of line n holds 100 n + i. A field written to
+// another item (two floors' fields swapped, a line in another order) shows.
+TEST_F(GameTest, EachItemOfLines2To15HoldsTheFieldTheLayoutNames) {
+  // Line 2: the floor-1 record, whole-game fields among the floor's own.
+  FloorState& f1 = s.floors[1];
+  s.funds = 201, s.weekProfit = 202, s.monthProfit = 203, s.yearProfit = 204;
+  s.visitorCount = 205, s.fame = 206, f1.rentWaived = 207, s.milestoneStage = 208;
+  s.milestonePanelTicks = 209, f1.dirt = 210, f1.tooDirty = 211, s.magazineFeature = 212;
+  s.featureShelvesShown = 213, f1.cleanWeeks = 214, s.featureCleanShown = 215;
+  f1.cleanLevel = 216, f1.spare[17] = 217, f1.spare[18] = 218, s.featureVarietyShown = 219;
+  s.featureVisitorsShown = 220, s.featureDirtyShown = 221, f1.dirtyWeeks = 222;
+  s.bankrupt = 223, f1.onFire = 224, f1.fireStage = 225, f1.fireTicks = 226;
+  s.monthOtherExpense = 227, s.fireInsured = 228, s.monthOtherIncome = 229;
+  f1.fireFeatureShown = 230, f1.rented = 231, f1.owned = 232, s.onTrial = 233;
+  s.arsonExposed = 234;
+  // Line 3: the floor-2 record, spare where floor 1 holds whole-game fields.
+  FloorState& f2 = s.floors[2];
+  for (int item : {1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 15, 17, 18, 19, 20, 21, 23, 27, 28, 29, 33, 34})
+    f2.spare[item] = 300 + item;
+  f2.rentWaived = 307, f2.dirt = 310, f2.tooDirty = 311, f2.cleanWeeks = 314;
+  f2.cleanLevel = 316, f2.dirtyWeeks = 322, f2.onFire = 324, f2.fireStage = 325;
+  f2.fireTicks = 326, f2.fireFeatureShown = 330, f2.rented = 331, f2.owned = 332;
+  // Lines 4 to 15.
+  f2.buyPriceFactor = 401, f2.shelfBuyThreshold = 402, s.spare4_3 = 403, s.spare4_4 = 404;
+  s.speedSetting = 405, s.offerMarketPrice = 406;
+  s.walkStep = 501, s.randomDraw = 502;
+  s.bankruptBannerX = 601, s.bankruptBannerY = 602, s.bankruptBannerFrame = 603;
+  s.selectedCustomer = 604, s.popularity = 605, s.monthBookSales = 606;
+  s.monthBookPurchases = 607, s.monthBookNet = 608;
+  for (int k = 1; k <= kSlotCount; ++k) s.customers[k].scriptStep = 700 + k;
+  f1.monthCleaning = 801, f2.monthCleaning = 802, f1.monthRent = 803, f2.monthRent = 804;
+  f1.monthShelves = 805, f2.monthShelves = 806, s.monthAdvertising = 807, s.spare8_8 = 808;
+  s.spare8_9 = 809, s.featureNewShopShown = 810;
+  f1.shelfBuyThreshold = 901;
+  f2.shelfCount = 1001;
+  s.year = 1101, s.month = 1102, s.week = 1103, s.tickCount = 1104;
+  s.priceButtonHeld = 1201, s.priceButtonTicks = 1202;
+  for (int i = 1; i <= 12; ++i) s.profitHistory[i] = 1300 + i;
+  s.graphScale = 1313;
+  s.shelfBought = 1401;
+  f1.shelfCount = 1501, f1.buyPriceFactor = 1502, s.spawnRange = 1503, s.spare15_4 = 1504;
+  s.currentFloor = 1505, s.featureWindowTicks = 1506;
+
+  const auto lines = testing::fileLines(bytesOf(g));
+  static constexpr int kItems[] = {2, 34, 34, 6, 2, 8, 13, 10, 1, 1, 4, 2, 13, 1, 6};
+  for (int n = 2; n <= 15; ++n) {
+    std::string expected;
+    for (int i = 1; i <= kItems[n - 1]; ++i)
+      expected += (i > 1 ? "," : "") + std::to_string(100 * n + i);
+    EXPECT_EQ(lines[n - 1], expected) << "line " << n;
+  }
+}
+
 TEST_F(GameTest, VisitCountsFollowTheFileOrderAndSlot9SecondPersonIsNotSaved) {
   for (int k = 1; k <= kSlotCount; ++k)
     for (int p = 1; p <= kRegularsPerSlot; ++p) s.regulars[k][p].visits = k * 10 + p;
@@ -210,6 +267,33 @@ TEST_F(GameTest, BusyGameRoundTripsEveryFieldAndUnsetness) {
   EXPECT_EQ(other.s.funds, 12345678901.5);
   EXPECT_EQ(other.s.spare15_4.get(), 1e20);
   EXPECT_EQ(other.s.customers[13].route, 48);
+}
+
+// A file whose ledger line holds wages in its two spare items (an earlier build
+// wrote the wages paid there) loads; the values stay spare: hiring, a month's
+// end and a dismissal leave them, the sheet shows the wage field, and saving
+// writes them back as they were.
+TEST_F(GameTest, LedgerLineSpareItemsKeepWhatTheFileHeld) {
+  s.floors[1].partTimerWage = 80000;
+  const std::string bytes = withItem(withItem(bytesOf(g), 8, 8, "120000"), 8, 9, "-0.5");
+  ASSERT_EQ(loadGameFromBytes(g, bytes), LoadResult::Loaded);
+  EXPECT_EQ(refreshDetailSheet(s).rows[7].expense, 80000);
+
+  s.funds = 10000000;
+  g.rng.script(0.5 / 3);  // offer set 0
+  platform.answers = {true, true, true};
+  platform.modalDrivers[Window::Form5] = [&] { form5Decide(g, 2); };  // 120000
+  platform.modalDrivers[Window::Form6] = [&] { closeWindow(g, Window::Form6); };
+  hirePartTimer(g);
+  closeMonth(g);
+  dismissPartTimer(g);
+  ASSERT_EQ(s.floors[1].partTimer, 0);
+  EXPECT_EQ(refreshDetailSheet(s).rows[7].expense, 120000);
+  EXPECT_EQ(refreshDetailSheet(s).rows[8].expense, 0);
+
+  const std::string again = bytesOf(g);
+  EXPECT_EQ(itemOf(again, 8, 8), "120000");
+  EXPECT_EQ(itemOf(again, 8, 9), "-0.5");
 }
 
 TEST(SaveNumbers, WriteInPlainDecimalAndReadBackBitForBit) {

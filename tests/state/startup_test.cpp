@@ -4,6 +4,7 @@
 
 #include "platform/headless_platform.h"
 #include "sim/main_tick.h"
+#include "state/save_test_support.h"
 #include "support/fixture.h"
 
 namespace hibari {
@@ -26,8 +27,9 @@ TEST(StartUp, AssignsTheTitleScreenState) {
   EXPECT_EQ(g.s.bankruptBannerY, -150);
   EXPECT_FALSE(g.s.tickCount.isSet());
   EXPECT_FALSE(g.s.monthBookNet.isSet());
-  EXPECT_EQ(g.s.floors[1].monthWage.isSet(), true);
-  EXPECT_EQ(g.s.floors[2].monthWage.isSet(), true);
+  EXPECT_EQ(g.s.spare8_8, 0);
+  EXPECT_EQ(g.s.spare8_9, 0);
+  EXPECT_TRUE(g.s.spare8_9.isSet());
   // Spare items marked as mirrors of whole-game counters start at 0, the others unset.
   EXPECT_TRUE(g.s.floors[2].spare[5].isSet());
   EXPECT_FALSE(g.s.floors[2].spare[1].isSet());
@@ -120,6 +122,108 @@ TEST_F(NewGameTest, YesRestartsWithDefaultsAndKeepsTheKeptFields) {
   EXPECT_TRUE(g.ui.checked(Menu::NOH));
   EXPECT_TRUE(g.ui.checked(Menu::midi));
   EXPECT_FALSE(g.ui.backgroundShown);
+}
+
+// Every field of a game given a value no new game has, different for each: the
+// new game must leave the record as a freshly started game has it, but for the
+// fields a new game keeps and the people in the shop, which leave as eviction
+// makes them (their own test above).
+TEST_F(NewGameTest, EveryFieldItAssignsIsAsInAFreshGame) {
+  int next = 1000;
+  auto own = [&next] { return ++next; };
+  s.funds = own(), s.weekProfit = own(), s.monthProfit = own(), s.yearProfit = own();
+  for (int i = 1; i <= 12; ++i) s.profitHistory[i] = own();
+  s.year = own(), s.month = own(), s.week = own(), s.tickCount = own();
+  s.fame = own(), s.popularity = own(), s.visitorCount = own(), s.spawnRange = own();
+  s.randomDraw = own(), s.walkStep = own(), s.fireInsured = own();
+  s.monthBookSales = own(), s.monthBookPurchases = own(), s.monthBookNet = own();
+  s.monthAdvertising = own(), s.monthOtherExpense = own(), s.monthOtherIncome = own();
+  s.milestoneStage = own(), s.milestonePanelTicks = own(), s.magazineFeature = own();
+  s.featureShelvesShown = own(), s.featureCleanShown = own(), s.featureVarietyShown = own();
+  s.featureVisitorsShown = own(), s.featureDirtyShown = own(), s.featureNewShopShown = own();
+  s.featureWindowTicks = own(), s.bankrupt = own(), s.bankruptBannerX = own();
+  s.bankruptBannerY = own(), s.bankruptBannerFrame = own(), s.onTrial = own();
+  s.arsonExposed = own(), s.speedSetting = own(), s.currentFloor = 2;
+  s.selectedCustomer = own(), s.priceButtonHeld = own(), s.priceButtonTicks = own();
+  s.offerMarketPrice = own(), s.graphScale = own(), s.sellerOfferIndex = own();
+  s.offerListPrice = own(), s.offerDescription = "全集", s.shelfBought = own();
+  s.spare4_3 = own(), s.spare4_4 = own(), s.spare15_4 = own(), s.spare8_8 = own();
+  s.spare8_9 = own();
+  for (auto& line : s.tailSpare)
+    for (auto& item : line) item = own();
+  for (int f = 1; f <= 2; ++f) {
+    FloorState& fl = s.floors[f];
+    fl.shelfCount = own(), fl.dirt = own(), fl.tooDirty = own(), fl.cleanWeeks = own();
+    fl.dirtyWeeks = own(), fl.onFire = own(), fl.fireStage = own(), fl.fireTicks = own();
+    fl.fireFeatureShown = own(), fl.rented = own(), fl.owned = own(), fl.rentWaived = own();
+    fl.cleanLevel = own(), fl.shelfBuyThreshold = own(), fl.buyPriceFactor = own();
+    fl.partTimer = own(), fl.partTimerWage = own(), fl.monthCleaning = own();
+    fl.monthRent = own(), fl.monthShelves = own();
+    for (auto& item : fl.spare) item = own();
+  }
+  for (int k = 1; k <= kSlotCount; ++k) {
+    s.customers[k].scriptStep = own();
+    s.customers[k].regularIndex = own();
+    for (auto& person : s.regulars[k]) person.visits = own();
+  }
+  s.doorPicture = DoorPicture::Open;
+  s.doorMaskShown = false;
+  chooseSpeed(g, 5);
+  chooseSound(g, false);
+  chooseWallpaper(g, true);
+  const GameState before = s;
+  platform.answers = {true};
+  newGame(g);
+
+  HeadlessPlatform p2;
+  Game fresh(p2);
+  startUp(fresh);
+  newGame(fresh);
+  GameState expected = fresh.s;
+  // Kept by a new game.
+  for (auto field : {&GameState::tickCount, &GameState::spawnRange, &GameState::randomDraw,
+                     &GameState::magazineFeature, &GameState::bankruptBannerX,
+                     &GameState::selectedCustomer, &GameState::sellerOfferIndex})
+    expected.*field = before.*field;
+  for (auto field : {&GameState::monthBookNet, &GameState::offerMarketPrice, &GameState::graphScale,
+                     &GameState::offerListPrice})
+    expected.*field = before.*field;
+  for (auto field :
+       {&GameState::shelfBought, &GameState::spare4_3, &GameState::spare4_4, &GameState::spare15_4})
+    expected.*field = before.*field;
+  expected.featureNewShopShown = before.featureNewShopShown;
+  expected.offerDescription = before.offerDescription;
+  for (int item : {17, 18}) expected.floors[1].spare[item] = before.floors[1].spare[item];
+  for (int item : {1, 2, 3, 4, 6, 12, 17, 18, 27})
+    expected.floors[2].spare[item] = before.floors[2].spare[item];
+  // The people leave as eviction makes them; only their step and person start anew.
+  for (int k = 1; k <= kSlotCount; ++k) {
+    Customer c = s.customers[k];
+    c.scriptStep = expected.customers[k].scriptStep;
+    c.regularIndex = expected.customers[k].regularIndex;
+    expected.customers[k] = c;
+  }
+
+  const auto got = testing::fileLines(encodeSave(s, currentSaveFlags(g)).value());
+  const auto want = testing::fileLines(encodeSave(expected, currentSaveFlags(fresh)).value());
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t n = 0; n < got.size(); ++n) {
+    const auto gotItems = testing::lineItems(got[n]);
+    const auto wantItems = testing::lineItems(want[n]);
+    ASSERT_EQ(gotItems.size(), wantItems.size()) << "line " << n + 1;
+    for (size_t i = 0; i < gotItems.size(); ++i)
+      EXPECT_EQ(gotItems[i], wantItems[i]) << "line " << n + 1 << ", item " << i + 1;
+  }
+  for (int k = 1; k <= kSlotCount; ++k)
+    for (int p = 1; p <= kRegularsPerSlot; ++p)
+      EXPECT_EQ(s.regulars[k][p].visits, 0) << k << "," << p;  // slot 9's second too
+  EXPECT_EQ(s.doorPicture, DoorPicture::Closed);
+  EXPECT_TRUE(s.doorMaskShown);
+  EXPECT_EQ(g.ui.menuChecked, fresh.ui.menuChecked);
+  EXPECT_EQ(g.ui.menuEnabled, fresh.ui.menuEnabled);
+  EXPECT_EQ(g.ui.mainTickOn, fresh.ui.mainTickOn);
+  EXPECT_EQ(g.ui.mainTickIntervalMs, fresh.ui.mainTickIntervalMs);
+  EXPECT_EQ(g.ui.backgroundShown, fresh.ui.backgroundShown);
 }
 
 // Nobody of the last game is left mid-visit: every slot is emptied as eviction

@@ -1,8 +1,10 @@
 #include "view/frame_routine.h"
 
 #include "commands/shelves.h"
+#include "customers/purchase.h"
 #include "reports/magazine.h"
 #include "support/fixture.h"
+#include "view/milestone.h"
 
 namespace hibari::testing {
 namespace {
@@ -99,6 +101,29 @@ TEST_F(FrameRoutineRulesTest, NewShopFeatureOnTheFirstFrameOnly) {
   EXPECT_EQ(s.featureNewShopShown, 1);
   EXPECT_EQ(s.fame, 5);
   EXPECT_EQ(s.popularity, 2);
+}
+
+// The new shop's feature never opens over a window or a panel that holds the
+// tick: it waits, its flag still 0, for the first frame after.
+TEST_F(FrameRoutineRulesTest, TheNewShopsFeatureWaitsForWhatHoldsTheTick) {
+  s.featureNewShopShown = 0;
+  std::vector<int> features;
+  platform.modalDrivers[Window::Form9] = [&] {
+    features.push_back(s.magazineFeature);
+    form9CloseButton(g);
+  };
+  platform.modalDrivers[Window::Form4] = [&] { frameRoutine(g); };
+  openPurchaseDialog(g);
+  EXPECT_EQ(features, std::vector<int>{});
+  EXPECT_EQ(s.featureNewShopShown, 0);
+
+  showMilestonePanel(g, 1);
+  frameRoutine(g);
+  EXPECT_EQ(features, std::vector<int>{});
+  while (milestoneTimerOn(g)) milestoneTimer(g);
+  frameRoutine(g);
+  EXPECT_EQ(features, std::vector{kNewShopFeature});
+  EXPECT_TRUE(g.ui.mainTickOn);
 }
 
 TEST_F(FrameRoutineRulesTest, StoppedFrameTimerOrClosedViewDoesNothing) {
