@@ -195,7 +195,9 @@ JournalWriter::JournalWriter(std::FILE* out, std::int64_t ticks, std::uint64_t s
     : out_(out), seedWritten_(true), seed_(seed), ticks_(ticks) {
   writeLine(std::string(kJournalMagic) + " " + std::to_string(kSnapshotJournalVersion));
   writeLine("seed " + std::to_string(seed));
-  writeLine(std::to_string(ticks) + " snap " + base64Encode(snapshot));
+  char sum[17];
+  std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(bytesHash(snapshot)));
+  writeLine(std::to_string(ticks) + " snap " + base64Encode(snapshot) + " " + sum);
 }
 
 bool JournalWriter::sync() {
@@ -417,11 +419,14 @@ bool JournalReader::readHeader() {
   const std::string magic = std::string(kJournalMagic) + " ";
   if (line == magic + std::to_string(kJournalVersion))
     version_ = kJournalVersion;
+  else if (line == magic + std::to_string(kUncheckedSnapshotJournalVersion))
+    version_ = kUncheckedSnapshotJournalVersion;
   else if (line == magic + std::to_string(kSnapshotJournalVersion))
     version_ = kSnapshotJournalVersion;
   if (version_ == 0) {
     fail("not a journal of this game's format (the first line must be \"" + magic +
-         std::to_string(kJournalVersion) + "\" or \"" + magic +
+         std::to_string(kJournalVersion) + "\", \"" + magic +
+         std::to_string(kUncheckedSnapshotJournalVersion) + "\" or \"" + magic +
          std::to_string(kSnapshotJournalVersion) + "\")");
     return false;
   }
@@ -487,14 +492,22 @@ std::optional<std::string> JournalReader::parse(std::string_view text, JournalEn
   };
 
   if (word == "snap") {
-    // A snapshot starts a journal of format 2: the game carries on from it,
-    // and the checkpoints go on from its tick.
+    // A snapshot starts a journal of format 2 or 3: the game carries on from
+    // it, and the checkpoints go on from its tick.
     if (auto why = noRun()) return why;
-    if (version_ != kSnapshotJournalVersion || entries_ > 0)
-      return "a snapshot may only be a format-2 journal's first entry";
-    if (args != 1) return "snap takes the snapshot's bytes in base64";
+    if (version_ == kJournalVersion || entries_ > 0)
+      return "a snapshot may only be a format-2 or 3 journal's first entry";
+    const bool summed = version_ == kSnapshotJournalVersion;
+    if (args != (summed ? 2u : 1u))
+      return summed ? "snap takes the snapshot's bytes in base64 and their sum"
+                    : "snap takes the snapshot's bytes in base64";
     auto bytes = base64Decode(w[2]);
     if (!bytes) return "snap: the snapshot's bytes are not base64";
+    if (summed) {
+      const auto sum = w[3].size() == 16 ? number<std::uint64_t>(w[3], 16) : std::nullopt;
+      if (!sum) return "snap: the sum is not 16 hex digits";
+      if (*sum != bytesHash(*bytes)) return "snap: the snapshot's sum differs (it was changed)";
+    }
     std::string why;
     if (!decodeSnapshot(*bytes, &why)) return "snap: the snapshot does not load: " + why;
     e.kind = JournalEntry::Kind::Snapshot;

@@ -14,9 +14,10 @@
 // before it. Every 1000 ticks, and at the end, `TICK check HASH` holds the
 // saved state's hash; `TICK exit` ends a journal whose game ended normally.
 //
-// Format 2 is format 1 whose first entry may be `TICK snap BASE64`: the game's
-// snapshot (door/snapshot.h) at TICK, from which the journal carries on. The
-// recovery journal is written this way; a reader takes both formats.
+// Format 3 is format 1 whose first entry may be `TICK snap BASE64 SUM`: the
+// game's snapshot (door/snapshot.h) at TICK, from which the journal carries
+// on, and its bytes' hash in 16 hex digits. The recovery journal is written
+// this way. Format 2 (earlier builds) has no SUM; a reader takes all three.
 
 #include <cstdint>
 #include <cstdio>
@@ -35,8 +36,11 @@ namespace hibari {
 
 inline constexpr std::string_view kJournalMagic = "hibari2-journal";
 inline constexpr int kJournalVersion = 1;
-// The format of a journal that starts from a snapshot.
-inline constexpr int kSnapshotJournalVersion = 2;
+// The format of a journal that starts from a snapshot: its snapshot line
+// carries a checksum of the snapshot's bytes.
+inline constexpr int kSnapshotJournalVersion = 3;
+// The same without the checksum, as earlier builds wrote it; still read.
+inline constexpr int kUncheckedSnapshotJournalVersion = 2;
 // A checkpoint every this many main ticks.
 inline constexpr std::int64_t kCheckpointTicks = 1000;
 // The longest run one line may stand for; the writer splits longer ones.
@@ -69,7 +73,7 @@ class JournalWriter : public InputObserver {
   // writes nothing but follows the game (its ticks).
   explicit JournalWriter(std::FILE* out);
   // A journal that starts from `snapshot` (encodeSnapshot's bytes), taken
-  // after `ticks` main ticks of a game seeded with `seed`: format 2.
+  // after `ticks` main ticks of a game seeded with `seed`: format 3.
   JournalWriter(std::FILE* out, std::int64_t ticks, std::uint64_t seed, std::string_view snapshot);
   ~JournalWriter() override;
   JournalWriter(const JournalWriter&) = delete;
@@ -158,7 +162,8 @@ class JournalReader {
   // The header; false (and error()) when it is not a journal of ours.
   bool readHeader();
   std::uint64_t seed() const { return seed_; }
-  // The header's format: kJournalVersion or kSnapshotJournalVersion.
+  // The header's format: kJournalVersion, kUncheckedSnapshotJournalVersion
+  // or kSnapshotJournalVersion.
   int version() const { return version_; }
   // The next entry; none at the end or on an error (then error() says which
   // line and why).

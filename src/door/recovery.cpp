@@ -9,11 +9,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ext/stdio_filebuf.h>
 #include <fstream>
+#include <new>
 #include <utility>
 
 #include "platform/headless_platform.h"
 #include "state/save_file.h"
+#include "state/shift_jis.h"
 
 namespace hibari {
 
@@ -24,13 +27,26 @@ namespace {
 constexpr std::string_view kJournalSuffix = ".journal";
 constexpr std::string_view kTempSuffix = ".journal.tmp";
 
+// Errors of the machine, not of a file: no file handles, no memory.
+bool machineErrno(int e) {
+  return e == EMFILE || e == ENFILE || e == ENOMEM || e == ENOBUFS;
+}
+
 // Opens (creating it if need be, for the player only) and locks `path`
-// without waiting: -1 when another program holds it or it cannot be opened.
-int openLocked(const fs::path& path, int flags) {
+// without waiting: -1 when another program holds it or it cannot be opened;
+// then `machineError` (if given) says whether the machine was short.
+int openLocked(const fs::path& path, int flags, std::string* machineError = nullptr) {
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    if (machineError && machineErrno(errno))
+      *machineError = "cannot open " + path.string() + ": " + std::strerror(errno);
+    return -1;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int e = errno;
     ::close(fd);
+    if (machineError && machineErrno(e))
+      *machineError = "cannot lock " + path.string() + ": " + std::strerror(e);
     return -1;
   }
   return fd;
@@ -79,8 +95,19 @@ bool makePrivateFolder(const fs::path& folder, std::string* error) {
     if (error) *error = folder.string() + " is not a folder";
     return false;
   }
+  // Another user's folder is not used: its owner could read, change or
+  // offer the games kept there.
+  if (st.st_uid != ::geteuid()) {
+    if (error) *error = folder.string() + " belongs to another user";
+    return false;
+  }
   // Our own folder stays ours, even if something made it wider.
-  if ((st.st_mode & 077) != 0 && st.st_uid == ::getuid()) ::chmod(folder.c_str(), 0700);
+  if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) {
+    if (error)
+      *error = folder.string() +
+               " is open to others and cannot be made private: " + std::strerror(errno);
+    return false;
+  }
   return true;
 }
 
@@ -208,17 +235,33 @@ std::uint64_t RecoveryJournal::bytesWritten() const {
 
 // --- journals left behind --------------------------------------------------
 
-OrphanJournal::~OrphanJournal() {
-  if (fd_ >= 0) ::close(fd_);
+// The locked file, read through the same open file that holds the lock.
+struct OrphanJournal::File {
+  explicit File(int fd) : buffer(fd, std::ios::in), in(&buffer) {}
+  __gnu_cxx::stdio_filebuf<char> buffer;  // closes the file, and so the lock
+  std::istream in;
+};
+
+OrphanJournal::OrphanJournal(fs::path path, std::unique_ptr<File> file)
+    : path_(std::move(path)), file_(std::move(file)) {}
+OrphanJournal::~OrphanJournal() = default;
+OrphanJournal::OrphanJournal(OrphanJournal&&) noexcept = default;
+OrphanJournal& OrphanJournal::operator=(OrphanJournal&&) noexcept = default;
+
+std::optional<OrphanJournal> OrphanJournal::claim(const fs::path& path, std::string* machineError) {
+  const int fd = openLocked(path, O_RDONLY, machineError);
+  if (fd < 0) return std::nullopt;
+  auto file = std::make_unique<File>(fd);
+  if (!file->buffer.is_open()) {
+    ::close(fd);
+    if (machineError) *machineError = "cannot read " + path.string() + ": no memory";
+    return std::nullopt;
+  }
+  return OrphanJournal(path, std::move(file));
 }
 
-OrphanJournal& OrphanJournal::operator=(OrphanJournal&& o) noexcept {
-  if (this != &o) {
-    if (fd_ >= 0) ::close(fd_);
-    path_ = std::move(o.path_);
-    fd_ = std::exchange(o.fd_, -1);
-  }
-  return *this;
+std::istream& OrphanJournal::text() {
+  return file_->in;
 }
 
 void OrphanJournal::remove() {
@@ -234,70 +277,117 @@ fs::path OrphanJournal::moveAside() {
   return ec ? path_ : aside;
 }
 
-std::vector<OrphanJournal> findOrphanJournals(const fs::path& folder) {
-  std::vector<std::pair<fs::file_time_type, OrphanJournal>> found;
+std::vector<fs::path> findOrphanJournals(const fs::path& folder, std::string* machineError) {
+  std::vector<std::pair<fs::file_time_type, fs::path>> found;
   std::error_code ec;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+  fs::directory_iterator it(folder, ec);
+  if (ec && machineErrno(ec.value()) && machineError)
+    *machineError = "cannot look into " + folder.string() + ": " + ec.message();
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::directory_entry& entry = *it;
     const std::string name = entry.path().filename().string();
-    if (!entry.is_regular_file(ec) || !name.starts_with("game-")) continue;
+    std::error_code typeError;
+    if (!entry.is_regular_file(typeError) || !name.starts_with("game-")) continue;
     if (endsWith(name, kTempSuffix)) {
       // A restart its program did not finish: the journal it was to replace
       // is still whole.
       const int fd = openLocked(entry.path(), O_RDONLY);
       if (fd >= 0) {
-        fs::remove(entry.path(), ec);
+        fs::remove(entry.path(), typeError);
         ::close(fd);
       }
       continue;
     }
     if (!endsWith(name, kJournalSuffix)) continue;
-    const int fd = openLocked(entry.path(), O_RDONLY);
-    if (fd < 0) continue;  // a running game's
-    found.emplace_back(entry.last_write_time(ec), OrphanJournal(entry.path(), fd));
+    // Only a look: a journal is held (one at a time) once it is offered.
+    const int fd = openLocked(entry.path(), O_RDONLY, machineError);
+    if (fd < 0) continue;  // a running game's, or the machine is short
+    ::close(fd);
+    found.emplace_back(entry.last_write_time(typeError), entry.path());
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  std::vector<OrphanJournal> out;
+  std::vector<fs::path> out;
   for (auto& f : found) out.push_back(std::move(f.second));
   return out;
 }
 
-std::optional<RestoredGame> restoreJournal(const fs::path& path, std::string* why) {
+namespace {
+
+std::optional<RestoredGame> restoreFrom(std::istream& in, std::uintmax_t size, std::string* why,
+                                        bool* machineFault) {
   auto fail = [why](std::string message) -> std::optional<RestoredGame> {
     if (why) *why = std::move(message);
     return std::nullopt;
   };
+  auto machine = [&](std::string message) {
+    if (machineFault) *machineFault = true;
+    return fail(std::move(message));
+  };
+  if (machineFault) *machineFault = false;
+  // The same limit as the runner's, so any journal the game restores can be
+  // replayed for a bug report.
+  if (size > kMaxJournalBytes) return fail("larger than the 256 MiB a replay reads");
+  // A save inside the journal could not be judged without the code page.
+  if (!shiftJisReady()) return machine("the code page converter cannot be opened");
+  try {
+    Replay replay(in);
+    replay.keepQuietState();
+    RestoredGame out;
+    out.outcome = replay.run();
+    if (in.bad()) return machine("reading the journal failed");
+    switch (out.outcome.status) {
+      case ReplayOutcome::Status::Matched:
+        break;
+      case ReplayOutcome::Status::BadJournal:
+        return fail("line " + std::to_string(out.outcome.line) + ": " + out.outcome.message);
+      case ReplayOutcome::Status::Differs:
+        return fail("line " + std::to_string(out.outcome.line) + ", tick " +
+                    std::to_string(out.outcome.tick) + ": " + out.outcome.message);
+    }
+    if (out.outcome.insideWindow) {
+      const auto& quiet = replay.quietState();
+      if (in.bad()) return machine("reading the journal failed");
+      if (!quiet) return fail("the journal ends inside a window before any game");
+      out.state = quiet->state;
+      out.ticks = quiet->ticks;
+    } else {
+      const Game& g = replay.game();
+      out.state = Snapshot{g.s, g.ui, g.rng};
+      out.ticks = out.outcome.ticks;
+    }
+    if (!out.state.ui.storeViewCreated) return fail("the journal holds no game");
+    HeadlessPlatform platform;
+    Game g(platform);
+    applySnapshot(g, out.state);
+    out.hash = saveStateHash(g);
+    return out;
+  } catch (const std::bad_alloc&) {
+    return machine("no memory to replay the journal");
+  }
+}
+
+}  // namespace
+
+std::optional<RestoredGame> restoreJournal(const fs::path& path, std::string* why,
+                                           bool* machineFault) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("cannot read " + path.filename().string());
-  Replay replay(in);
-  replay.keepQuietState();
-  RestoredGame out;
-  out.outcome = replay.run();
-  switch (out.outcome.status) {
-    case ReplayOutcome::Status::Matched:
-      break;
-    case ReplayOutcome::Status::BadJournal:
-      return fail("line " + std::to_string(out.outcome.line) + ": " + out.outcome.message);
-    case ReplayOutcome::Status::Differs:
-      return fail("line " + std::to_string(out.outcome.line) + ", tick " +
-                  std::to_string(out.outcome.tick) + ": " + out.outcome.message);
+  if (!in) {
+    const bool machine = machineErrno(errno);
+    if (machineFault) *machineFault = machine;
+    if (why) *why = "cannot read " + path.filename().string();
+    return std::nullopt;
   }
-  if (out.outcome.insideWindow) {
-    const auto& quiet = replay.quietState();
-    if (!quiet) return fail("the journal ends inside a window before any game");
-    out.state = quiet->state;
-    out.ticks = quiet->ticks;
-  } else {
-    const Game& g = replay.game();
-    out.state = Snapshot{g.s, g.ui, g.rng};
-    out.ticks = out.outcome.ticks;
-  }
-  if (!out.state.ui.storeViewCreated) return fail("the journal holds no game");
-  HeadlessPlatform platform;
-  Game g(platform);
-  applySnapshot(g, out.state);
-  out.hash = saveStateHash(g);
-  return out;
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(path, ec);
+  return restoreFrom(in, ec ? 0 : size, why, machineFault);
+}
+
+std::optional<RestoredGame> restoreJournal(OrphanJournal& orphan, std::string* why,
+                                           bool* machineFault) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(orphan.path(), ec);
+  return restoreFrom(orphan.text(), ec ? 0 : size, why, machineFault);
 }
 
 }  // namespace hibari

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,8 @@ namespace hibari {
 std::filesystem::path recoveryFolder(const char* (*env)(const char*));
 
 // Creates `folder` (and any missing parents) readable by the player only.
-// False, with the reason, when it cannot be made or is not a folder.
+// False, with the reason, when it cannot be made, is not a folder, belongs to
+// another user, or is open to others and cannot be made private again.
 bool makePrivateFolder(const std::filesystem::path& folder, std::string* error);
 
 // A new journal starts, from a snapshot, once the running one holds this many bytes.
@@ -93,16 +95,22 @@ class RecoveryJournal : public InputObserver {
 };
 
 // A journal left by a program that is gone, locked by this one while it
-// decides what to do with it (so no other program offers it too).
+// decides what to do with it (so no other program offers it too). It holds
+// one open file: orphans are claimed one at a time.
 class OrphanJournal {
  public:
-  OrphanJournal(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+  // Locks the journal at `path`; none when a running program holds it, or
+  // when the machine cannot open it now (then `machineError` says why: it is
+  // no fault of the journal, which waits for the next start).
+  static std::optional<OrphanJournal> claim(const std::filesystem::path& path,
+                                            std::string* machineError = nullptr);
   ~OrphanJournal();
-  OrphanJournal(OrphanJournal&& o) noexcept : path_(std::move(o.path_)), fd_(o.fd_) { o.fd_ = -1; }
-  OrphanJournal& operator=(OrphanJournal&& o) noexcept;
-  OrphanJournal(const OrphanJournal&) = delete;
+  OrphanJournal(OrphanJournal&&) noexcept;
+  OrphanJournal& operator=(OrphanJournal&&) noexcept;
 
   const std::filesystem::path& path() const { return path_; }
+  // The journal's text, read through the locked file.
+  std::istream& text();
   // Deletes the file (the lock goes with it).
   void remove();
   // Moves it aside as `NAME.bad`, where a player can still find it, and
@@ -110,13 +118,19 @@ class OrphanJournal {
   std::filesystem::path moveAside();
 
  private:
+  struct File;
+  OrphanJournal(std::filesystem::path path, std::unique_ptr<File> file);
   std::filesystem::path path_;
-  int fd_ = -1;
+  std::unique_ptr<File> file_;
 };
 
-// The journals in `folder` whose programs are gone, newest first, each locked.
-// Half-written restarts of such programs are removed on the way.
-std::vector<OrphanJournal> findOrphanJournals(const std::filesystem::path& folder);
+// The journals in `folder` whose programs are gone, newest first; each is
+// opened only for a moment, to see that no program holds it. Half-written
+// restarts of such programs are removed on the way. A journal the machine
+// cannot open now (no file handles) is left for the next start, and
+// `machineError` says why.
+std::vector<std::filesystem::path> findOrphanJournals(const std::filesystem::path& folder,
+                                                      std::string* machineError = nullptr);
 
 // What a journal restores to: the game at its last whole line, or, when it
 // ends inside a question, notice or window, just before that window opened.
@@ -127,7 +141,13 @@ struct RestoredGame {
   ReplayOutcome outcome;
 };
 // None, with the reason, when the journal does not replay (a bad line, a
-// checkpoint that differs, a format of a later build) or holds no game.
-std::optional<RestoredGame> restoreJournal(const std::filesystem::path& path, std::string* why);
+// checkpoint that differs, a format of a later build, larger than a replay
+// reads) or holds no game. When the machine failed instead (no memory, no
+// file handles, a read error), `machineFault` is set: the journal is not to
+// blame.
+std::optional<RestoredGame> restoreJournal(const std::filesystem::path& path, std::string* why,
+                                           bool* machineFault = nullptr);
+std::optional<RestoredGame> restoreJournal(OrphanJournal& orphan, std::string* why,
+                                           bool* machineFault = nullptr);
 
 }  // namespace hibari

@@ -154,6 +154,9 @@ std::optional<Snapshot> decodeSnapshot(std::string_view bytes, std::string* why)
       !readBits(records["menus-checked"], ui.menuChecked) ||
       !readBits(records["windows"], ui.windowOpen))
     return fail("the menus or windows record is wrong");
+  // Journals of earlier builds hold 0 for the items no rule disables: the
+  // player saw them enabled, and must be able to pick a speed again.
+  for (Menu m : kAlwaysEnabledMenus) ui.menuEnabled[static_cast<std::size_t>(m)] = true;
   const std::string_view flags = records["flags"];
   if (flags.size() != std::size(kFlags)) return fail("the flags record is wrong");
   for (std::size_t i = 0; i < std::size(kFlags); ++i) {

@@ -134,34 +134,58 @@ void startGame(GameApp& app, const std::string& file, const std::filesystem::pat
           : folder;
   std::string why;
   auto journal = RecoveryJournal::open(where, &why);
-  if (!journal) std::fprintf(stderr, "hibari2: no recovery journal: %s\n", why.c_str());
+  if (!journal) {
+    std::fprintf(stderr, "hibari2: no recovery journal: %s\n", why.c_str());
+    notice(
+        translated(QStringLiteral("中断に備えた記録を置くフォルダが使えないため、その記録をせずに"
+                                  "始めます。ゲームはこのまま続けられます。")) +
+        QLatin1Char('\n') + QString::fromStdString(where.string()));
+  }
 
-  // Games that programs now gone left unfinished, the newest first: one is
-  // restored at most; those not asked about wait for the next start.
+  // Games that programs now gone left unfinished, the newest first, each
+  // held only while it is looked at: one is restored at most; those not
+  // asked about wait for the next start.
   std::optional<RestoredGame> restored;
   std::optional<OrphanJournal> chosen;
+  int bad = 0;
+  std::string machine;
   if (journal) {
-    for (OrphanJournal& orphan : findOrphanJournals(where)) {
-      std::string bad;
-      auto game = restoreJournal(orphan.path(), &bad);
+    for (const std::filesystem::path& path : findOrphanJournals(where, &machine)) {
+      auto orphan = OrphanJournal::claim(path, &machine);
+      if (!orphan) continue;  // taken meanwhile, or the machine is short
+      std::string reason;
+      bool machineFault = false;
+      auto game = restoreJournal(*orphan, &reason, &machineFault);
+      if (!game && machineFault) {
+        // Not the journal's fault: it waits for the next start.
+        machine = path.string() + ": " + reason;
+        continue;
+      }
       if (!game) {
-        const std::filesystem::path aside = orphan.moveAside();
-        std::fprintf(stderr, "hibari2: %s does not replay (%s); moved to %s\n",
-                     orphan.path().c_str(), bad.c_str(), aside.c_str());
-        notice(translated(QStringLiteral(
-                   "中断したゲームの記録が読めなかったため、次の場所に移しました。")) +
-               QLatin1Char('\n') + QString::fromStdString(aside.string()));
+        const std::filesystem::path aside = orphan->moveAside();
+        std::fprintf(stderr, "hibari2: %s does not replay (%s); moved to %s\n", path.c_str(),
+                     reason.c_str(), aside.c_str());
+        ++bad;
         continue;
       }
       if (ask(restoreQuestion(game->state.s, !file.empty()))) {
         restored = std::move(game);
-        chosen.emplace(std::move(orphan));
+        chosen = std::move(orphan);
         break;
       }
       // いいえ: the game is given up.
-      orphan.remove();
+      orphan->remove();
     }
   }
+  if (!machine.empty())
+    std::fprintf(stderr, "hibari2: an interrupted game is left for the next start: %s\n",
+                 machine.c_str());
+  // One notice for them all, however many there were.
+  if (bad > 0)
+    notice(translated(QStringLiteral("中断したゲームの記録のうち%1件が読めなかったため、名前の"
+                                     "終わりに「.bad」を付けて次のフォルダに残しました。"))
+               .arg(bad) +
+           QLatin1Char('\n') + QString::fromStdString(where.string()));
 
   if (!restored) {
     if (journal) new RecoveryHolder(app, std::move(journal));

@@ -20,10 +20,21 @@ inline constexpr int kTicksPerWeek = 400;
 inline constexpr int kSpeedIntervalsMs[6] = {0, 1, 30, 100, 160, 0};  // by speedSetting 1..5
 inline constexpr int kStoreViewStartIntervalMs = 100;
 
+// The settings' items: the rules check and uncheck them, never disable them.
+inline constexpr Menu kAlwaysEnabledMenus[] = {Menu::ARI,  Menu::NASI,    Menu::HYO,
+                                               Menu::NOH,  Menu::KOUSOKU, Menu::fast,
+                                               Menu::midi, Menu::osoii,   Menu::stopp};
+
 // Menu marks, clocks and open windows: what the shell shows, mirrored here so
 // rules and the headless runner can read it.
 struct UiState {
-  std::array<bool, static_cast<int>(Menu::Count)> menuEnabled{};
+  // Every item starts enabled, as the frame builds its menus; only the rules
+  // disable one.
+  std::array<bool, static_cast<int>(Menu::Count)> menuEnabled = [] {
+    std::array<bool, static_cast<int>(Menu::Count)> all{};
+    all.fill(true);
+    return all;
+  }();
   std::array<bool, static_cast<int>(Menu::Count)> menuChecked{};
   std::array<bool, static_cast<int>(Window::Count)> windowOpen{};
   // The store view has been created once: showing it again after the player

@@ -798,8 +798,12 @@ std::uint64_t saveStateHash(const Game& g) {
   std::optional<std::string> bytes = encodeSave(g.s, flags);
   bool ok = false;
   if (!bytes) bytes = encodeUtf8(g.s, flags, ok);
+  return bytesHash(*bytes);
+}
+
+std::uint64_t bytesHash(std::string_view bytes) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (unsigned char c : *bytes) {
+  for (unsigned char c : bytes) {
     h ^= c;
     h *= 0x100000001b3ULL;
   }

@@ -149,8 +149,10 @@ LoadResult loadGameFromBytes(Game& g, std::string_view bytes);
 // The current menu marks as the file's line 1 carries them.
 SaveFlags currentSaveFlags(const Game& g);
 
-// FNV-1a (64 bits) of the bytes the file would hold: equal for equal saved
-// state. A game whose texts cannot be written hashes its UTF-8 form instead.
+// FNV-1a (64 bits) of `bytes`.
+std::uint64_t bytesHash(std::string_view bytes);
+// bytesHash of the bytes the file would hold: equal for equal saved state. A
+// game whose texts cannot be written hashes its UTF-8 form instead.
 std::uint64_t saveStateHash(const Game& g);
 
 }  // namespace hibari

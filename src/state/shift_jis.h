@@ -17,4 +17,8 @@ std::optional<std::string> shiftJisToUtf8(std::string_view bytes);
 // cannot hold gives nothing.
 std::optional<std::string> utf8ToShiftJis(std::string_view text);
 
+// The converters can be opened (false only when the machine is short of file
+// handles or memory): until they can, no text can be judged.
+bool shiftJisReady();
+
 }  // namespace hibari

@@ -170,7 +170,7 @@ TEST(JournalReaderTest, BadJournalsAreRefusedAtTheirLine) {
   };
   const Case cases[] = {
       {"empty", "", 1},
-      {"another format", "hibari2-journal 3\nseed 5\n", 1},
+      {"another format", "hibari2-journal 4\nseed 5\n", 1},
       {"no seed", "hibari2-journal 1\n", 2},
       {"negative seed", "hibari2-journal 1\nseed -5\n", 2},
       {"seed past 64 bits", "hibari2-journal 1\nseed 18446744073709551616\n", 2},

@@ -5,8 +5,11 @@
 
 #include "door/recovery.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
 #include <random>
@@ -222,6 +225,128 @@ TEST_F(RecoveryTest, AJournalCutAnywhereRestoresAGameThatPlaysOn) {
   EXPECT_GT(insideWindow, 0);
 }
 
+// A journal's snapshot line cut into its parts: the text before the bytes,
+// the bytes, their sum and the text after the line's end.
+struct Snap {
+  std::string before, bytes, sum, after;
+};
+Snap snapLine(const std::string& journal) {
+  const std::size_t at = journal.find(" snap ") + 6;
+  const std::size_t space = journal.find(' ', at);
+  const std::size_t end = journal.find('\n', at);
+  return {journal.substr(0, at), base64Decode(journal.substr(at, space - at)).value(),
+          journal.substr(space + 1, end - space - 1), journal.substr(end)};
+}
+
+// The journal a game of an earlier build left: format 2 (no sum on the
+// snapshot line), its menus' mirror 0 for the settings' items, which no rule
+// disables. It restores, and those items are enabled: the player can pick a
+// speed.
+TEST_F(RecoveryTest, AJournalOfAnEarlierBuildRestoresPlayable) {
+  std::string error;
+  auto journal = RecoveryJournal::open(folder(), &error);
+  ASSERT_TRUE(journal) << error;
+  {
+    RecordedGame r(dir / "full.journal", 5);
+    Both both(r, *journal);
+    EXPECT_TRUE(dispatch(r.g, Input::load(busyShopSave())));
+    r.runTicks(300);
+  }
+  const std::string now = readText(journal->path());
+  ASSERT_TRUE(now.starts_with("hibari2-journal 3\n"));
+  Snap snap = snapLine(now);
+  const std::size_t record = snap.bytes.find("menus-enabled 18\n");
+  ASSERT_NE(record, std::string::npos);
+  snap.bytes.replace(record + 17, 18, "111111111000000000");
+  writeText(dir / "old.journal", "hibari2-journal 2" + snap.before.substr(snap.before.find('\n')) +
+                                     base64Encode(snap.bytes) + snap.after);
+  std::string why;
+  const auto restored = restoreJournal(dir / "old.journal", &why);
+  ASSERT_TRUE(restored) << why;
+  for (Menu m : kAlwaysEnabledMenus) EXPECT_TRUE(restored->state.ui.enabled(m));
+  for (Menu m : {Menu::NEW, Menu::SAVE, Menu::SETUP111}) EXPECT_TRUE(restored->state.ui.enabled(m));
+}
+
+// A journal is as long as the runner takes at most, or it is not offered; a
+// sparse file stands for one past the limit.
+TEST_F(RecoveryTest, AJournalLargerThanAReplayReadsIsNotRestored) {
+  std::string error;
+  auto journal = RecoveryJournal::open(folder(), &error);
+  ASSERT_TRUE(journal) << error;
+  {
+    RecordedGame r(dir / "full.journal", 5);
+    Both both(r, *journal);
+    EXPECT_TRUE(dispatch(r.g, Input::load(busyShopSave())));
+    r.runTicks(50);
+  }
+  fs::copy_file(journal->path(), dir / "huge.journal");
+  fs::resize_file(dir / "huge.journal", kMaxJournalBytes + 1);
+  std::string why;
+  bool machine = true;
+  EXPECT_FALSE(restoreJournal(dir / "huge.journal", &why, &machine));
+  EXPECT_NE(why.find("256 MiB"), std::string::npos) << why;
+  EXPECT_FALSE(machine);
+  EXPECT_TRUE(restoreJournal(journal->path(), &why)) << why;
+}
+
+// A machine short of file handles is no fault of a journal: nothing is
+// offered, nothing is moved aside, and the reason names the machine.
+TEST_F(RecoveryTest, NoFileHandlesIsNeverBlamedOnAJournal) {
+  std::string error;
+  auto journal = RecoveryJournal::open(folder(), &error);
+  ASSERT_TRUE(journal) << error;
+  {
+    RecordedGame r(dir / "full.journal", 5);
+    Both both(r, *journal);
+    EXPECT_TRUE(dispatch(r.g, Input::load(busyShopSave())));
+    r.runTicks(50);
+  }
+  const fs::path left = journal->path();
+  journal.reset();  // its program is gone
+  const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(lowest, 0);
+  ::close(lowest);
+  rlimit was{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+  rlimit none = was;
+  none.rlim_cur = static_cast<rlim_t>(lowest);  // not one more file
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  std::string listing, claiming, why;
+  const auto found = findOrphanJournals(folder(), &listing);
+  const auto claimed = OrphanJournal::claim(left, &claiming);
+  bool machine = false;
+  const auto restored = restoreJournal(left, &why, &machine);
+  ::setrlimit(RLIMIT_NOFILE, &was);
+  EXPECT_TRUE(found.empty());
+  EXPECT_FALSE(listing.empty());
+  EXPECT_FALSE(claimed);
+  EXPECT_NE(claiming.find("Too many open files"), std::string::npos) << claiming;
+  EXPECT_FALSE(restored);
+  EXPECT_TRUE(machine) << why;
+  // Once the machine has handles again, the journal is there as it was.
+  const auto again = findOrphanJournals(folder());
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0], left);
+  EXPECT_TRUE(restoreJournal(left, &why)) << why;
+}
+
+// The state folder is used only when it is the player's own: one open to
+// others is made private again; another user's is refused.
+TEST_F(RecoveryTest, OnlyThePlayersOwnPrivateFolderIsUsed) {
+  fs::create_directories(folder());
+  ::chmod(folder().c_str(), 0777);
+  std::string error;
+  EXPECT_TRUE(makePrivateFolder(folder(), &error)) << error;
+  struct stat st {};
+  ASSERT_EQ(::stat(folder().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  ASSERT_EQ(::chown(folder().c_str(), 65534, 65534), 0);
+  EXPECT_FALSE(makePrivateFolder(folder(), &error));
+  EXPECT_NE(error.find("another user"), std::string::npos) << error;
+  EXPECT_FALSE(RecoveryJournal::open(folder(), &error));
+}
+
 TEST_F(RecoveryTest, BadJournalsAreNotOffered) {
   std::string error;
   auto journal = RecoveryJournal::open(folder(), &error);
@@ -238,6 +363,16 @@ TEST_F(RecoveryTest, BadJournalsAreNotOffered) {
   std::string differs = good;
   differs[check + 8] = differs[check + 8] == '0' ? '1' : '0';
   const std::size_t third = good.find('\n', good.find('\n', good.find('\n') + 1) + 1) + 1;
+  // The snapshot's windows edited (all open), its sum left as it was.
+  const Snap snap = snapLine(good);
+  std::string edited = snap.bytes;
+  const std::size_t windows = edited.find("windows ");
+  ASSERT_NE(windows, std::string::npos);
+  const std::size_t bits = edited.find('\n', windows) + 1;
+  for (std::size_t i = bits; edited[i] != '\n'; ++i) edited[i] = '1';
+  const std::string changedSnapshot =
+      snap.before + base64Encode(edited) + " " + snap.sum + snap.after;
+  const std::string unsummed = snap.before + base64Encode(snap.bytes) + snap.after;
   const struct {
     const char* name;
     std::string text;
@@ -245,10 +380,12 @@ TEST_F(RecoveryTest, BadJournalsAreNotOffered) {
   } cases[] = {
       {"a bad line", good.substr(0, third) + "12 nonsense\n" + good.substr(third), "unknown entry"},
       {"a checkpoint that differs", differs, "checkpoint differs"},
-      {"a later format", "hibari2-journal 3\n" + good.substr(good.find('\n') + 1), "format"},
+      {"a later format", "hibari2-journal 4\n" + good.substr(good.find('\n') + 1), "format"},
+      {"a snapshot changed", changedSnapshot, "sum differs"},
+      {"a snapshot without its sum", unsummed, "sum"},
       {"a snapshot in a format-1 journal", "hibari2-journal 1\n" + good.substr(good.find('\n') + 1),
        "snapshot"},
-      {"no snapshot", "hibari2-journal 2\nseed 1\n", "no game"},
+      {"no snapshot", "hibari2-journal 3\nseed 1\n", "no game"},
       {"empty", "", "empty"},
   };
   for (const auto& c : cases) {
@@ -299,12 +436,15 @@ TEST_F(RecoveryTest, EachProgramHasItsOwnLockedJournalAndACleanEndRemovesIt) {
   const fs::path left = second->path();
   g2.observer = nullptr;
   second.reset();
-  auto orphans = findOrphanJournals(folder());
+  const auto orphans = findOrphanJournals(folder());
   ASSERT_EQ(orphans.size(), 1u);
-  EXPECT_EQ(orphans[0].path(), left);
+  EXPECT_EQ(orphans[0], left);
+  auto orphan = OrphanJournal::claim(left);
+  ASSERT_TRUE(orphan);
   // While one program holds it, no other finds it.
   EXPECT_TRUE(findOrphanJournals(folder()).empty());
-  const fs::path aside = orphans[0].moveAside();
+  EXPECT_FALSE(OrphanJournal::claim(left));
+  const fs::path aside = orphan->moveAside();
   EXPECT_TRUE(fs::exists(aside));
   EXPECT_FALSE(fs::exists(left));
 }

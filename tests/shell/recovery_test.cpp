@@ -6,12 +6,21 @@
 
 #include "shell/recovery.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -138,10 +147,9 @@ TEST_F(RecoveryWindowTest, TheGameKilledAtRandomMomentsComesBackAsItWas) {
       std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
       game.kill();
     }
-    auto orphans = findOrphanJournals(folder());
+    const auto orphans = findOrphanJournals(folder());
     ASSERT_EQ(orphans.size(), 1u);
-    const fs::path journal = orphans[0].path();
-    orphans.clear();  // unlocked again, for the runner and the game
+    const fs::path journal = orphans[0];
 
     std::string why;
     const auto restored = restoreJournal(journal, &why);
@@ -184,6 +192,166 @@ TEST_F(RecoveryWindowTest, TheGameKilledAtRandomMomentsComesBackAsItWas) {
   }
   std::printf("%d of 6 kills came inside a window\n", insideWindow);
   EXPECT_LT(insideWindow, 6);
+}
+
+// What the player sees of the game: every menu item's enabled and checked
+// state, by its name, and the windows open beside the store view.
+struct Look {
+  std::map<std::string, std::pair<bool, bool>> menus;
+  std::set<std::string> windows;
+};
+
+Look lookOf(FrameWindow& frame) {
+  Look look;
+  for (QAction* a : frame.menuBar()->findChildren<QAction*>())
+    if (!a->objectName().isEmpty())
+      look.menus[a->objectName().toStdString()] = {a->isEnabled(), a->isChecked()};
+  for (QWidget* w : frame.findChildren<QMdiSubWindow*>())
+    if (w->isVisible()) look.windows.insert(w->objectName().toStdString());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !w->isModal() && w->objectName().startsWith(QLatin1String("Form")))
+      look.windows.insert(w->objectName().toStdString());
+  return look;
+}
+
+// The rules' mirror of the menus says what the player sees.
+void expectMirrorOfMenus(GameApp& app) {
+  for (int m = 0; m < static_cast<int>(Menu::Count); ++m) {
+    QAction* a = app.frame.action(static_cast<Menu>(m));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(app.game.ui.enabled(static_cast<Menu>(m)), a->isEnabled())
+        << a->objectName().toStdString();
+    EXPECT_EQ(app.game.ui.checked(static_cast<Menu>(m)), a->isChecked())
+        << a->objectName().toStdString();
+  }
+}
+
+std::string describe(const Look& look) {
+  std::string t;
+  for (const auto& [name, state] : look.menus)
+    t += name + (state.first ? "" : " disabled") + (state.second ? " checked" : "") + "\n";
+  for (const std::string& w : look.windows) t += "window " + w + "\n";
+  return t;
+}
+
+// The player picks a speed as a player does: Alt+S opens 設定, S its スピード,
+// and the item's own letter picks it.
+void pickSpeedByKeys(FrameWindow& frame, Qt::Key item) {
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  QTest::keyClick(&frame, Qt::Key_S, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QWidget* settings = QApplication::activePopupWidget();
+  QTest::keyClick(settings, Qt::Key_S);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return QApplication::activePopupWidget() && QApplication::activePopupWidget() != settings;
+  }));
+  QTest::keyClick(QApplication::activePopupWidget(), item);
+}
+
+// A game killed in each of several situations comes back exactly as playable:
+// every menu item enabled and checked as before (but the speed, which shows
+// 停止 until the player picks one), every window open again, and 超高速 picked
+// by the keys runs the clock. The kill is a copy of the journal at that moment,
+// which is all a killed program leaves.
+TEST_F(RecoveryWindowTest, ARestoredGameIsAsPlayableAsBeforeTheKill) {
+  enum class Situation { Plain, ReportsOpen, FeatureOpen, SellerWaiting };
+  const struct {
+    Situation situation;
+    const char* name;
+  } cases[] = {
+      {Situation::Plain, "nothing open"},
+      {Situation::ReportsOpen, "the reports and how-to-play open, sound off, wallpaper on"},
+      {Situation::FeatureOpen, "a magazine feature open"},
+      {Situation::SellerWaiting, "the purchase dialog open"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path killedFolder = dir / (std::string("killed-") + c.name) / "hibari2";
+    fs::create_directories(killedFolder);
+    GameState base;
+    assignStartUpValues(base);
+    auto d = decodeSave(calmShopSave(), base);
+    ASSERT_TRUE(d);
+    if (c.situation == Situation::FeatureOpen) d->state.featureNewShopShown = 0;
+    if (c.situation == Situation::SellerWaiting) d->state.floors[1].partTimer = 0;
+    const fs::path file = dir / "situation.hr2";
+    testing::writeText(file, encodeSave(d->state, d->flags).value());
+
+    Look before;
+    {
+      GameApp played;
+      bool killedNow = false;
+      auto kill = [&] {
+        before = lookOf(played.frame);
+        expectMirrorOfMenus(played);
+        const fs::path journal = recoveryJournalOf(played)->path();
+        fs::copy_file(journal, killedFolder / journal.filename());
+        killedNow = true;
+      };
+      ModalScript script;
+      if (c.situation == Situation::FeatureOpen)
+        script.onDialog("Form9", [&](QWidget* w) {
+          kill();
+          testing::click(w, "Command1");
+        });
+      if (c.situation == Situation::SellerWaiting)
+        script.onDialog("Form4", [&](QWidget* w) {
+          kill();
+          testing::click(w, "Command2");
+        });
+      script.always("Form4", [](QWidget* w) { testing::click(w, "Command2"); });
+      script.always("Form9", [](QWidget* w) { testing::click(w, "Command1"); });
+      script.always("Form10", [](QWidget* w) { w->close(); });
+      startGame(played, file.string(), folder());
+      ASSERT_TRUE(waitFor([&] { return played.game.s.tickCount.get() > 0; }, 10000));
+      if (c.situation == Situation::ReportsOpen) {
+        for (const char* item : {"URIAGEg", "GURAFU", "ASOBU", "NASI", "HYO"})
+          played.frame.findChild<QAction*>(QString::fromUtf8(item))->trigger();
+      }
+      if (c.situation == Situation::Plain || c.situation == Situation::ReportsOpen) {
+        const int tick = played.game.s.tickCount.get();  // some play first
+        ASSERT_TRUE(waitFor([&] { return played.game.s.tickCount.get() != tick; }, 30000));
+        kill();
+      }
+      ASSERT_TRUE(waitFor([&] { return killedNow; }, 30000));
+      EXPECT_TRUE(script.finished());
+      dispatch(played.game, Input::command("stopp"));
+      recoveryJournalOf(played)->remove();
+    }
+    ASSERT_TRUE(before.menus.contains("KOUSOKU")) << describe(before);
+    EXPECT_TRUE(before.menus["KOUSOKU"].second);  // the save's speed
+
+    GameApp restored;
+    ModalScript script;
+    script.onDialog("hibari-restore-question", [](QWidget* w) {
+      static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+    });
+    script.always("Form4", [](QWidget* w) { testing::click(w, "Command2"); });
+    script.always("Form9", [](QWidget* w) { testing::click(w, "Command1"); });
+    script.always("Form10", [](QWidget* w) { w->close(); });
+    startGame(restored, {}, killedFolder);
+    EXPECT_TRUE(script.finished());
+    Look stopped = before;
+    for (const char* speed : {"KOUSOKU", "fast", "midi", "osoii"})
+      stopped.menus[speed].second = false;
+    stopped.menus["stopp"].second = true;
+    const Look now = lookOf(restored.frame);
+    EXPECT_EQ(describe(now), describe(stopped));
+    expectMirrorOfMenus(restored);
+
+    // The caption's date (year, month, week) moves once the player picks 超高速.
+    auto date = [&] { return restored.frame.windowTitle().section(QStringLiteral(" 資金"), 0, 0); };
+    const QString restoredDate = date();
+    EXPECT_TRUE(restoredDate.contains(QStringLiteral("週"))) << restoredDate.toStdString();
+    pickSpeedByKeys(restored.frame, Qt::Key_K);
+    EXPECT_TRUE(restored.game.ui.checked(Menu::KOUSOKU));
+    EXPECT_TRUE(waitFor([&] { return date() != restoredDate; }, 30000))
+        << restoredDate.toStdString();
+    EXPECT_EQ(describe(lookOf(restored.frame)), describe(before));
+    dispatch(restored.game, Input::command("stopp"));
+    recoveryJournalOf(restored)->remove();
+  }
 }
 
 // With a file on the command line the question comes first: はい restores the
@@ -283,26 +451,108 @@ TEST_F(RecoveryWindowTest, TwoGamesAtOnceKeepSeparateJournals) {
   two.kill();
   const auto orphans = findOrphanJournals(folder());
   ASSERT_EQ(orphans.size(), 2u);
-  for (const auto& o : orphans) EXPECT_TRUE(restoreJournal(o.path(), nullptr));
+  for (const auto& o : orphans) EXPECT_TRUE(restoreJournal(o, nullptr));
 }
 
-// A journal that does not replay is not offered: it is moved aside with a
-// notice and the game starts as asked.
-TEST_F(RecoveryWindowTest, AJournalThatDoesNotReplayIsMovedAside) {
+// Journals that do not replay are not offered: they are moved aside, and
+// one notice says how many and where, however many there are.
+TEST_F(RecoveryWindowTest, JournalsThatDoNotReplayAreMovedAsideWithOneNotice) {
   fs::create_directories(folder());
-  const fs::path bad = folder() / "game-1-1.journal";
-  testing::writeText(bad, "hibari2-journal 2\nseed 1\n0 snap bm90IGEgc25hcHNob3Q=\n");
+  std::vector<fs::path> bad;
+  for (int i = 0; i < 30; ++i) {
+    bad.push_back(folder() / ("game-" + std::to_string(i) + "-1-1.journal"));
+    testing::writeText(bad.back(), "hibari2-journal 3\nseed 1\n0 snap bm90IGEgc25hcHNob3Q=\n");
+  }
   GameApp app;
   ModalScript script;
-  script.onDialog("hibari-recovery-notice", [](QWidget* w) {
+  QString told;
+  script.onDialog("hibari-recovery-notice", [&](QWidget* w) {
+    told = static_cast<QMessageBox*>(w)->text();
     static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
   });
   startGame(app, {}, folder());
   EXPECT_TRUE(script.finished());
-  EXPECT_FALSE(fs::exists(bad));
-  EXPECT_TRUE(fs::exists(bad.string() + ".bad"));
+  for (const fs::path& p : bad) {
+    EXPECT_FALSE(fs::exists(p));
+    EXPECT_TRUE(fs::exists(p.string() + ".bad"));
+  }
+  EXPECT_TRUE(told.contains(QStringLiteral("30件"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QString::fromStdString(folder().string()))) << told.toStdString();
   EXPECT_FALSE(app.game.ui.storeViewCreated);  // the title screen
   recoveryJournalOf(app)->remove();
+}
+
+// A state folder the game cannot use (a file in its place, another user's)
+// turns crash protection off, and the player is told once in the window.
+TEST_F(RecoveryWindowTest, AFolderThatCannotBeUsedIsToldInTheWindow) {
+  testing::writeText(folder(), "not a folder");
+  GameApp app;
+  ModalScript script;
+  QString told;
+  script.onDialog("hibari-recovery-notice", [&](QWidget* w) {
+    told = static_cast<QMessageBox*>(w)->text();
+    static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+  });
+  startGame(app, (dir / "calm.hr2").string(), folder());
+  EXPECT_TRUE(script.finished());
+  EXPECT_TRUE(told.contains(QStringLiteral("記録をせずに始めます"))) << told.toStdString();
+  EXPECT_EQ(recoveryJournalOf(app), nullptr);
+  // The game itself goes on.
+  EXPECT_TRUE(waitFor([&] { return app.game.ui.storeViewCreated; }, 5000));
+}
+
+// Many interrupted games and few file handles: each journal is held only
+// while it is offered, so a good one is never taken for a bad one, and the
+// game comes up with the newest restored.
+TEST_F(RecoveryWindowTest, ManyJournalsUnderALowFileLimitAreLookedAtOneAtATime) {
+  {
+    std::string error;
+    auto journal = RecoveryJournal::open(folder(), &error);
+    ASSERT_TRUE(journal) << error;
+    HeadlessPlatform p;
+    Game g(p);
+    startUp(g);
+    g.observer = journal.get();
+    dispatch(g, Input::load(calmShopSave()));
+    for (int t = 0; t < 20; ++t) dispatch(g, Input::fired(TimerId::MainTick));
+    g.observer = nullptr;
+    const std::string text = testing::readText(journal->path());
+    for (int i = 0; i < 1100; ++i)
+      testing::writeText(folder() / ("game-" + std::to_string(1000 + i) + "-1-1.journal"), text);
+  }
+  // Room for what the program holds now and a few more, far fewer than the journals.
+  const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(lowest, 0);
+  ::close(lowest);
+  rlimit was{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+  rlimit low = was;
+  low.rlim_cur = static_cast<rlim_t>(lowest + 40);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+  int asked = 0;
+  {
+    GameApp app;
+    ModalScript script;
+    script.onDialog("hibari-restore-question", [&](QWidget* w) {
+      ++asked;
+      static_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click();
+    });
+    startGame(app, {}, folder());
+    ::setrlimit(RLIMIT_NOFILE, &was);
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(app.game.ui.storeViewCreated);
+    ASSERT_NE(recoveryJournalOf(app), nullptr);
+    recoveryJournalOf(app)->remove();
+  }
+  ::setrlimit(RLIMIT_NOFILE, &was);
+  EXPECT_EQ(asked, 1);
+  int left = 0, aside = 0;
+  for (const auto& e : fs::directory_iterator(folder())) {
+    left += e.path().extension() == ".journal";
+    aside += e.path().extension() == ".bad";
+  }
+  EXPECT_EQ(aside, 0);
+  EXPECT_EQ(left, 1099);  // the restored one is gone; the rest wait
 }
 
 }  // namespace

@@ -1550,8 +1550,12 @@ On April 1st the Hibaridou finally opened. Everyone is looking forward to it, so
         <translation>Yes carries on the interrupted game and leaves the file you named unopened.</translation>
     </message>
     <message>
-        <source>中断したゲームの記録が読めなかったため、次の場所に移しました。</source>
-        <translation>The journal of an interrupted game could not be read, so it was moved here:</translation>
+        <source>中断したゲームの記録のうち%1件が読めなかったため、名前の終わりに「.bad」を付けて次のフォルダに残しました。</source>
+        <translation>%1 journal(s) of interrupted games could not be read; they were renamed to end in “.bad” and left in this folder:</translation>
+    </message>
+    <message>
+        <source>中断に備えた記録を置くフォルダが使えないため、その記録をせずに始めます。ゲームはこのまま続けられます。</source>
+        <translation>The folder for the recovery journal cannot be used, so the game starts without one. The game goes on as before.</translation>
     </message>
 </context>
 <context>
