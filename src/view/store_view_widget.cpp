@@ -68,7 +68,13 @@ const QImage& StoreViewSheets::operator[](Pic p) const {
 
 void composeStoreView(const std::vector<Draw>& draws, const StoreViewSheets& sheets,
                       QImage& target) {
-  Pixels frame = toPixels(target);
+  Pixels frame;
+  composeStoreView(draws, sheets, target, frame);
+}
+
+void composeStoreView(const std::vector<Draw>& draws, const StoreViewSheets& sheets, QImage& target,
+                      Pixels& frame) {
+  if (frame.width != target.width() || frame.height != target.height()) frame = toPixels(target);
   composeFrame(draws, sheets.pixels(), frame);
   for (int y = 0; y < frame.height; ++y)
     std::memcpy(target.scanLine(y), frame.row(y), sizeof(std::uint32_t) * frame.width);
@@ -141,7 +147,7 @@ void StoreViewWidget::drawFrame() {
 }
 
 void StoreViewWidget::present(const std::vector<Draw>& draws) {
-  composeStoreView(draws, sheets_, picture_);
+  composeStoreView(draws, sheets_, picture_, frame_);
   shownOnce_ = true;
   ++framesPresented_;
   update();
