@@ -51,13 +51,12 @@ class RecoveryHolder : public QObject {
     told_ = true;
     removeObserver(app_, journal_.get());
     // Our own notice, not the game's: it is not part of the game.
-    QMessageBox box(QMessageBox::Warning, title(),
-                    QCoreApplication::translate(
-                        "Recovery", QCoreApplication::translate(
-                                        "Recovery",
-                                        "中断に備えた記録を書き込めなくなったため、その記録を止め"
-                                        "ました。ゲームはこのまま続けられます。")),
-                    QMessageBox::Ok, &app_.frame);
+    QMessageBox box(
+        QMessageBox::Warning, title(),
+        QCoreApplication::translate("Recovery",
+                                    "中断に備えた記録を書き込めなくなったため、その記録を止め"
+                                    "ました。ゲームはこのまま続けられます。"),
+        QMessageBox::Ok, &app_.frame);
     box.setObjectName(QStringLiteral("hibari-recovery-stopped"));
     TickHold hold(&app_.platform);
     box.exec();
@@ -93,17 +92,12 @@ bool ask(const QString& text) {
 QString restoreQuestion(const GameState& s, bool withFile) {
   QString text = QCoreApplication::translate(
       "Recovery",
-      QCoreApplication::translate(
-          "Recovery",
-          "前回のゲームは、終了しないまま中断されました。中断する直前の状態から再開しますか？"));
+      "前回のゲームは、終了しないまま中断されました。中断する直前の状態から再開しますか？");
   if (withFile)
-    text +=
-        QLatin1Char('\n') +
-        QCoreApplication::translate(
-            "Recovery",
+    text += QLatin1Char('\n') +
             QCoreApplication::translate(
                 "Recovery",
-                "「はい」を選ぶと、指定されたファイルは開かずに、中断したゲームを再開します。"));
+                "「はい」を選ぶと、指定されたファイルは開かずに、中断したゲームを再開します。");
   text += QStringLiteral("\n\n") + captionOf(s);
   return text;
 }
