@@ -878,9 +878,9 @@ class Run {
       // The game a restore would bring back, as its journal says.
       std::optional<RestoredGame> expected;
       if (restoring)
-        for (OrphanJournal& orphan : findOrphanJournals(recovery_.folder())) {
+        for (const fs::path& orphan : findOrphanJournals(recovery_.folder())) {
           std::string bad;
-          expected = restoreJournal(orphan.path(), &bad);
+          expected = restoreJournal(orphan, &bad);
           if (!expected) {
             std::fprintf(stderr, "window-fuzz: the killed game's journal does not restore: %s\n",
                          bad.c_str());
