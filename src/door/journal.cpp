@@ -262,7 +262,7 @@ void JournalWriter::flushRun() {
   writeLine(line);
 }
 
-void JournalWriter::entry(std::string text) {
+void JournalWriter::entry(std::string text, bool timer) {
   ++entries_;
   if (runLength_ > 0 && runTick_ == ticks_ && run_ == text && runLength_ < kMaxJournalRepeat) {
     ++runLength_;
@@ -272,6 +272,7 @@ void JournalWriter::entry(std::string text) {
   run_ = std::move(text);
   runTick_ = ticks_;
   runLength_ = 1;
+  runIsTimer_ = timer;
 }
 
 void JournalWriter::dispatching(const Game& g, const Input& in) {
@@ -281,7 +282,7 @@ void JournalWriter::dispatching(const Game& g, const Input& in) {
       if (countsAsTick(g, in))
         ++ticks_;
       else if (journaledTimer(in.timer))
-        entry(entryText(in));
+        entry(entryText(in), true);
       return;
     case Input::Kind::Seed:
       if (!seedWritten_ && ticks_ == 0 && runLength_ == 0) {
@@ -336,6 +337,11 @@ void JournalWriter::dispatched(const Game& g, const Input& in, const SaveFacts* 
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(saveStateHash(g)));
     writeLine(std::to_string(ticks_) + " check " + hash);
   }
+  // What the player did is on the disk once the outermost input is done: a
+  // game killed then must not come back without it (a seller's dialog closed
+  // with 決定 came back before the purchase). Only a timer's firings may wait
+  // to be counted into a run.
+  if (g.applying == 1 && runLength_ > 0 && !runIsTimer_) flushRun();
 }
 
 void JournalWriter::answered(bool yes) {

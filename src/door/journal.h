@@ -109,7 +109,7 @@ class JournalWriter : public InputObserver {
   std::int64_t entries() const { return entries_; }
 
  private:
-  void entry(std::string text);
+  void entry(std::string text, bool timer = false);
   void flushRun();
   void writeLine(const std::string& line);
 
@@ -121,10 +121,12 @@ class JournalWriter : public InputObserver {
   std::uint64_t bytes_ = 0;
   std::int64_t entries_ = 0;
   std::int64_t ticks_ = 0;
-  // The run being counted: its entry, tick and length.
+  // The run being counted: its entry, tick and length, and whether it is a
+  // timer's firing (the only entry left waiting once an input is done).
   std::string run_;
   std::int64_t runTick_ = 0;
   int runLength_ = 0;
+  bool runIsTimer_ = false;
   // While a save runs, its questions' lines wait: the save's line, which says
   // what the save found, must come first.
   int saving_ = 0;

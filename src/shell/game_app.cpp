@@ -44,7 +44,7 @@ void setUpApplication(QApplication& app) {
   setKeyReleasesAreFinal(askForWholeKeyHolds());
 }
 
-GameApp::GameApp() {
+GameApp::GameApp(TimeSource time) : clock(game, time) {
   frame.attach(game, &platform);
   platform.clock = &clock;
   platform.game = &game;
@@ -70,7 +70,7 @@ GameApp::GameApp() {
 void GameApp::start(const std::string& file) {
   startUp(game);
   // The seed enters as every input does, so a journal begins with it.
-  dispatch(game, Input::seeded(Random::clockSeed()));
+  dispatch(game, Input::seeded(seed ? *seed : Random::clockSeed()));
   frame.show();
   if (file.empty()) return;
   // A file that cannot be played shows its message over the title screen.

@@ -6,6 +6,8 @@
 // play the game a person plays.
 
 #include <QApplication>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "shell/frame_window.h"
@@ -22,19 +24,23 @@ void setUpApplication(QApplication& app);
 
 class GameApp {
  public:
-  GameApp();
+  // The real game runs on the real clock; a program that plays it (the window
+  // fuzzer) may choose virtual time (game_clock.h) and the random seed.
+  explicit GameApp(TimeSource time = TimeSource::Real);
   ~GameApp();
   // Brings the game up as the player starts it: the title screen, then the
   // save named on the command line (if any), opened as 読み込み opens it once
   // the frame is on screen.
   void start(const std::string& file = {});
+  // The random source's seed that start() enters; none: drawn from the clock.
+  std::optional<std::uint64_t> seed;
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
 
   FrameWindow frame;
   QtPlatform platform{frame};
   Game game{platform};
-  GameClock clock{game};
+  GameClock clock;
 };
 
 }  // namespace hibari

@@ -5,6 +5,7 @@
 
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
@@ -53,31 +54,43 @@ void DeadlineTimer::expired() {
 }
 
 bool GameClock::Slot::active() const {
+  if (now) return on;
   return deadline ? deadline->isActive() : timer->isActive();
 }
 
 int GameClock::Slot::interval() const {
+  if (now) return ms;
   return deadline ? deadline->interval() : timer->interval();
 }
 
-void GameClock::Slot::start(int ms) {
-  if (deadline)
-    deadline->start(ms);
-  else
-    timer->start(ms);
+void GameClock::Slot::start(int intervalMs) {
+  if (now) {
+    on = true;
+    ms = intervalMs;
+    due = *now + intervalMs;
+  } else if (deadline) {
+    deadline->start(intervalMs);
+  } else {
+    timer->start(intervalMs);
+  }
 }
 
 void GameClock::Slot::stop() {
-  if (deadline)
+  if (now)
+    on = false;
+  else if (deadline)
     deadline->stop();
   else
     timer->stop();
 }
 
-GameClock::GameClock(Game& game, QObject* parent) : QObject(parent), game_(game) {
+GameClock::GameClock(Game& game, TimeSource source, QObject* parent)
+    : QObject(parent), game_(game) {
   for (const TimerRow& row : timerTable()) {
     Slot& s = slot(row.id);
-    if (row.id == TimerId::MainTick) {
+    if (source == TimeSource::Virtual) {
+      s.now = &now_;
+    } else if (row.id == TimerId::MainTick) {
       s.deadline = new DeadlineTimer(this);
       connect(s.deadline, &DeadlineTimer::timeout, this, [this, &row] { fire(row); });
     } else {
@@ -130,6 +143,31 @@ void GameClock::release() {
   if (holds_ > 0) --holds_;
   if (holds_ == 0) restartMainTick();
   sync();
+}
+
+void GameClock::advance(std::int64_t ms) {
+  const std::int64_t until = now_ + ms;
+  for (;;) {
+    // The earliest due timer; ties go in the table's order.
+    Slot* next = nullptr;
+    const TimerRow* nextRow = nullptr;
+    for (const TimerRow& row : timerTable()) {
+      Slot& s = slot(row.id);
+      if (s.now && s.on && !s.firing && s.due <= until && (!next || s.due < next->due)) {
+        next = &s;
+        nextRow = &row;
+      }
+    }
+    if (!next) break;
+    now_ = std::max(now_, next->due);
+    next->firing = true;
+    next->due += next->ms;
+    fire(*nextRow);
+    next->firing = false;
+    // Deadlines that passed while a modal window held the handler fire once.
+    if (next->on && next->due <= now_) next->due += ((now_ - next->due) / next->ms + 1) * next->ms;
+  }
+  now_ = std::max(now_, until);
 }
 
 void GameClock::fire(const TimerRow& row) {

@@ -89,8 +89,12 @@ void ToolPaletteWindow::refresh() {
   setLabelText(floor_, QString::number(game_.s.currentFloor));
   for (int f = 1; f <= 2; ++f) {
     const DirtLabel label = dirtLabel(game_.s.floors[f].dirt);
-    setLabelText(dirt_[f], QString::number(label.percent));
-    fitTextWidth(dirt_[f]);  // "100" is wider than the label
+    // Measured again only when the text changes: measuring it at every
+    // refresh cost more than all the rest of a game's window timers.
+    if (const QString text = QString::number(label.percent); dirt_[f]->text() != text) {
+      dirt_[f]->setText(text);
+      fitTextWidth(dirt_[f]);  // "100" is wider than the label
+    }
     // A style sheet is set only when the colour changes: setting one re-polishes.
     const QString colour = label.red ? "color: red" : "color: black";
     if (dirt_[f]->styleSheet() != colour) dirt_[f]->setStyleSheet(colour);

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "customers/customer_info.h"
+#include "door/input.h"
 #include "shell/language.h"
 #include "shell/qt_platform.h"
-#include "door/input.h"
 #include "state/game.h"
 #include "view/milestone.h"
 
@@ -67,7 +67,13 @@ const QImage& StoreViewSheets::operator[](Pic p) const {
 
 void composeStoreView(const std::vector<Draw>& draws, const StoreViewSheets& sheets,
                       QImage& target) {
-  Pixels frame = toPixels(target);
+  Pixels frame;
+  composeStoreView(draws, sheets, target, frame);
+}
+
+void composeStoreView(const std::vector<Draw>& draws, const StoreViewSheets& sheets, QImage& target,
+                      Pixels& frame) {
+  if (frame.width != target.width() || frame.height != target.height()) frame = toPixels(target);
   composeFrame(draws, sheets.pixels(), frame);
   for (int y = 0; y < frame.height; ++y)
     std::memcpy(target.scanLine(y), frame.row(y), sizeof(std::uint32_t) * frame.width);
@@ -140,7 +146,7 @@ void StoreViewWidget::drawFrame() {
 }
 
 void StoreViewWidget::present(const std::vector<Draw>& draws) {
-  composeStoreView(draws, sheets_, picture_);
+  composeStoreView(draws, sheets_, picture_, frame_);
   shownOnce_ = true;
   ++framesPresented_;
   update();

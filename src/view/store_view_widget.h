@@ -32,6 +32,11 @@ class StoreViewSheets {
 // Composes a frame on an RGB32 picture (composeFrame).
 void composeStoreView(const std::vector<Draw>& draws, const StoreViewSheets& sheets,
                       QImage& target);
+// The same, with `frame` holding the picture as last composed on `target`
+// (filled from it when its size differs): a view kept between frames spares
+// each frame a megabyte's allocation and copy.
+void composeStoreView(const std::vector<Draw>& draws, const StoreViewSheets& sheets, QImage& target,
+                      Pixels& frame);
 
 // Form1's picture surface. Its frame timer draws and presents the composed
 // frame (only when it differs from the one shown); the milestone panels SEN,
@@ -57,6 +62,7 @@ class StoreViewWidget : public QWidget {
   Game& game_;
   StoreViewSheets sheets_;
   QImage picture_;  // Picture1: the composed frame, as shown
+  Pixels frame_;    // the same frame, composed on
   std::vector<Draw> draws_;
   std::vector<Draw> shownDraws_;
   bool shownOnce_ = false;

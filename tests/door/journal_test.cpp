@@ -277,6 +277,31 @@ TEST(JournalWriterTest, RunsOfOneEntryShareALineUpToTheLimit) {
             "hibari2-journal 1\nseed 3\n0 cmd NEW\n0 cmd URIAGEg\n0 sheet *1000\n0 sheet *5\n");
 }
 
+// A game killed once an input is done comes back with everything the player
+// did: the last command, answer or window end is on the disk then, not held
+// for a run that may never come. Only timers' firings wait.
+TEST(JournalWriterTest, ThePlayersLastActIsOnTheDiskOnceTheInputIsDone) {
+  ScratchDir dir;
+  const auto path = dir / "last.journal";
+  HeadlessPlatform p;
+  Game g(p);
+  p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObserver(g, e); };
+  startUp(g);
+  auto w = JournalWriter::create(path.string(), nullptr);
+  ASSERT_TRUE(w);
+  g.observer = w.get();
+  dispatch(g, Input::seeded(3));
+  dispatch(g, Input::command("NEW"));
+  ASSERT_TRUE(dispatch(g, Input::fired(TimerId::Info)));
+  ASSERT_TRUE(dispatch(g, Input::fired(TimerId::Info)));
+  EXPECT_EQ(readText(path), "hibari2-journal 1\nseed 3\n0 cmd NEW\n");
+  // A question answered inside the command: both lines, as the replay needs them.
+  p.answers = {false};
+  ASSERT_TRUE(dispatch(g, Input::command("NEW")));
+  EXPECT_EQ(readText(path), "hibari2-journal 1\nseed 3\n0 cmd NEW\n0 info *2\n0 cmd NEW\n0 no\n");
+  g.observer = nullptr;
+}
+
 }  // namespace
 }  // namespace hibari
 
@@ -320,7 +345,8 @@ TEST(JournalDialogsTest, WindowsThatLoadThemselvesReplayWithoutTheReplayKnowingT
   std::ifstream in(journal);
   Replay replay(in);
   const ReplayOutcome out = replay.run();
-  EXPECT_EQ(out.status, ReplayOutcome::Status::Matched) << "line " << out.line << ": " << out.message;
+  EXPECT_EQ(out.status, ReplayOutcome::Status::Matched)
+      << "line " << out.line << ": " << out.message;
   EXPECT_TRUE(out.complete);
   EXPECT_EQ(saveStateHash(replay.game()), saveStateHash(r.g));
 }

@@ -9,11 +9,12 @@
 #include <QTest>
 
 #include "customers/purchase.h"
+#include "door/input.h"
+#include "door/timers.h"
 #include "reports/magazine.h"
 #include "shell/menu_commands.h"
 #include "shell/window_support.h"
 #include "shell/wrapped_label.h"
-#include "door/timers.h"
 #include "state/save_file.h"
 #include "view/milestone.h"
 #include "view/store_view_widget.h"
@@ -66,6 +67,67 @@ TEST_F(ClockTest, TheGameRunsOnItsOwnClock) {
   const int before = s.tickCount;
   EXPECT_TRUE(QTest::qWaitFor([&] { return s.tickCount >= before + 50; }, 5000));
   EXPECT_NE(frame.windowTitle().toStdString(), std::string(kAppTitle));  // the caption timer ran
+}
+
+// A program that plays the game may run its clock in virtual time: nothing
+// fires by itself, and advance() fires each timer at its due times, the
+// table's order deciding among timers due together, so every run is the same.
+TEST(VirtualTime, TheTableFiresAtItsDueTimesInTheTablesOrder) {
+  application();
+  GameApp app(TimeSource::Virtual);
+  app.seed = 1;
+  app.start();
+  dispatch(app.game, Input::command("NEW"));
+  app.game.s.featureNewShopShown = 1;  // no feature window over the first frame
+  ASSERT_EQ(app.game.ui.mainTickIntervalMs, 100);
+
+  struct Heard : InputObserver {
+    const GameClock* clock = nullptr;
+    std::vector<std::pair<std::int64_t, TimerId>> fired;
+    void dispatching(const Game&, const Input& in) override {
+      if (in.kind == Input::Kind::Timer) fired.emplace_back(clock->now(), in.timer);
+    }
+    void dispatched(const Game&, const Input&, const SaveFacts*) override {}
+    void answered(bool) override {}
+    void noticeClosed() override {}
+    void modalEnded(Window) override {}
+  } heard;
+  heard.clock = &app.clock;
+  app.game.observer = &heard;
+
+  QTest::qWait(120);  // real time passes; the game's does not
+  EXPECT_TRUE(heard.fired.empty());
+
+  const std::int64_t start = app.clock.now();
+  app.clock.advance(200);
+  EXPECT_EQ(app.clock.now(), start + 200);
+  auto times = [&](TimerId id) {
+    std::vector<std::int64_t> t;
+    for (auto [at, which] : heard.fired)
+      if (which == id) t.push_back(at - start);
+    return t;
+  };
+  EXPECT_EQ(times(TimerId::MainTick), (std::vector<std::int64_t>{100, 200}));
+  EXPECT_EQ(times(TimerId::Info), (std::vector<std::int64_t>{30, 60, 90, 120, 150, 180}));
+  EXPECT_EQ(times(TimerId::Caption), (std::vector<std::int64_t>{200}));
+  EXPECT_EQ(times(TimerId::Frame).size(), 13u);  // every 15 ms
+  // Due together at 30 ms: the frame (Timer5) comes before the information window.
+  for (std::size_t i = 1; i < heard.fired.size(); ++i) {
+    const auto [t0, a] = heard.fired[i - 1];
+    const auto [t1, b] = heard.fired[i];
+    EXPECT_LE(t0, t1);
+    if (t0 == t1) {
+      EXPECT_LT(static_cast<int>(a), static_cast<int>(b));
+    }
+  }
+
+  // A speed chosen restarts the tick a full interval from now.
+  heard.fired.clear();
+  chooseSpeed(app.game, 1);
+  app.game.platform.timersChanged();
+  app.clock.advance(5);
+  EXPECT_EQ(times(TimerId::MainTick).size(), 5u);
+  app.game.observer = nullptr;
 }
 
 // The game a player reported frozen: 990 visitors in a busy shop at はやい.
