@@ -303,6 +303,12 @@ TEST_F(RecoveryTest, NoFileHandlesIsNeverBlamedOnAJournal) {
   }
   const fs::path left = journal->path();
   journal.reset();  // its program is gone
+  // The sanitizers' type check opens a pipe the first time it meets a type;
+  // let it meet the reader's types while there are handles to spare.
+  {
+    std::string unused;
+    ASSERT_TRUE(restoreJournal(left, &unused)) << unused;
+  }
   const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   ASSERT_GE(lowest, 0);
   ::close(lowest);

@@ -39,6 +39,8 @@ namespace hibari::testing {
 namespace {
 
 using AsSeenTest = WindowTest;
+// Where the order of two timers decides what the test sees.
+using AsSeenOnVirtualTime = VirtualTimeWindowTest;
 
 QMdiSubWindow* childWindow(FrameWindow& frame, const char* name) {
   return frame.findChild<QMdiSubWindow*>(QString::fromUtf8(name));
@@ -394,7 +396,7 @@ TEST_F(AsSeenTest, TheFileDialogsSpeakTheGamesLanguageInColumnsThatStayInView) {
 // The new shop's feature is open while the 1000th visitor's panel comes and
 // goes; once it has closed, the tick finds the visitors' and the clean shop's
 // features due. They come one after the other, never over each other.
-TEST_F(AsSeenTest, MagazineFeaturesComeOneAfterTheOther) {
+TEST_F(AsSeenOnVirtualTime, MagazineFeaturesComeOneAfterTheOther) {
   s.featureNewShopShown = 0;
   s.visitorCount = 1000;
   s.floors[1].cleanWeeks = 9;

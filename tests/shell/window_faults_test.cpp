@@ -122,7 +122,9 @@ TEST_F(WindowFaults, AStoreViewClosedDuringAPanelStaysClosedAndComesBackRunning)
 // its own timer), no tick runs and no other window opens while it or the panel
 // is there; then the other two features come one after the other and the shop
 // runs again.
-TEST_F(WindowFaults, NothingRunsOrOpensOverAFeatureOrAPanel) {
+using WindowFaultsOnVirtualTime = VirtualTimeWindowTest;
+
+TEST_F(WindowFaultsOnVirtualTime, NothingRunsOrOpensOverAFeatureOrAPanel) {
   enum class Close { AtOnce, WhileThePanelSlides, AfterThePanel, ByItsTimer };
   std::optional<std::string> save =
       readSaveFileBytes(HIBARI_SOURCE_DIR "/tests/scenarios/milestone-1000-pauses/start.hr2");

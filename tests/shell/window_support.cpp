@@ -128,7 +128,7 @@ void click(QWidget* w, const char* buttonName) {
   if (auto* b = child<QAbstractButton>(w, buttonName)) b->click();
 }
 
-WindowTest::WindowTest() {
+WindowTest::WindowTest(TimeSource time) : game(time) {
   startUp(g);
   frame.show();
   g.rng.seed(12345);
@@ -143,6 +143,22 @@ WindowTest::WindowTest() {
 namespace hibari::testing {
 
 WindowTest::~WindowTest() = default;
+
+VirtualTimeWindowTest::VirtualTimeWindowTest() : WindowTest(TimeSource::Virtual) {
+  real_.start();
+  pace();
+}
+
+void VirtualTimeWindowTest::pace() {
+  // The next step is a timer of its own, set before this one advances: a
+  // timer that opens a modal window advances inside it, and Qt never fires a
+  // timer again while its own handler runs.
+  QTimer::singleShot(1, &pacer_, [this] { pace(); });
+  // A step at most as long as the shortest timer, so that the test looks in
+  // between the firings as it would on the real clock.
+  const std::int64_t behind = real_.elapsed() - clock.now();
+  if (behind > 0) clock.advance(std::min<std::int64_t>(behind, 10));
+}
 
 }  // namespace hibari::testing
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -84,7 +85,7 @@ class ControlCounter : public InputObserver {
 
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest();
+  explicit WindowTest(TimeSource time = TimeSource::Real);
   ~WindowTest() override;
 
   QApplication& app = application();
@@ -95,6 +96,20 @@ class WindowTest : public ::testing::Test {
   GameClock& clock = game.clock;
   Game& g = game.game;
   GameState& s = g.s;
+};
+
+// The game on the virtual clock, which follows the real one while the test
+// waits: its timers fire in the order of their due times however late a busy
+// machine wakes the test, so which of two timers comes first never depends on
+// the load.
+class VirtualTimeWindowTest : public WindowTest {
+ protected:
+  VirtualTimeWindowTest();
+
+ private:
+  void pace();
+  QObject pacer_;  // the steps to come go with it
+  QElapsedTimer real_;
 };
 
 }  // namespace hibari::testing
