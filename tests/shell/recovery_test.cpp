@@ -237,6 +237,9 @@ std::string describe(const Look& look) {
 // The player picks a speed as a player does: Alt+S opens 設定, S its スピード,
 // and the item's own letter picks it.
 void pickSpeedByKeys(FrameWindow& frame, Qt::Key item) {
+  // The frame comes up again after the restore question; a window is made
+  // active once it is on screen.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
   frame.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
   QTest::keyClick(&frame, Qt::Key_S, Qt::AltModifier);
@@ -254,8 +257,7 @@ void pickSpeedByKeys(FrameWindow& frame, Qt::Key item) {
 // 停止 until the player picks one), every window open again, and 超高速 picked
 // by the keys runs the clock. The kill is a copy of the journal at that moment,
 // which is all a killed program leaves.
-// Disabled: fails at the magazine-feature case (the menu keys after the restore); see issue 25.
-TEST_F(RecoveryWindowTest, DISABLED_ARestoredGameIsAsPlayableAsBeforeTheKill) {
+TEST_F(RecoveryWindowTest, ARestoredGameIsAsPlayableAsBeforeTheKill) {
   enum class Situation { Plain, ReportsOpen, FeatureOpen, SellerWaiting };
   const struct {
     Situation situation;
@@ -505,8 +507,7 @@ TEST_F(RecoveryWindowTest, AFolderThatCannotBeUsedIsToldInTheWindow) {
 // Many interrupted games and few file handles: each journal is held only
 // while it is offered, so a good one is never taken for a bad one, and the
 // game comes up with the newest restored.
-// Disabled: under the low limit no journal was offered in the window; see issue 25.
-TEST_F(RecoveryWindowTest, DISABLED_ManyJournalsUnderALowFileLimitAreLookedAtOneAtATime) {
+TEST_F(RecoveryWindowTest, ManyJournalsUnderALowFileLimitAreLookedAtOneAtATime) {
   {
     std::string error;
     auto journal = RecoveryJournal::open(folder(), &error);
@@ -554,7 +555,9 @@ TEST_F(RecoveryWindowTest, DISABLED_ManyJournalsUnderALowFileLimitAreLookedAtOne
     aside += e.path().extension() == ".bad";
   }
   EXPECT_EQ(aside, 0);
-  EXPECT_EQ(left, 1099);  // the restored one is gone; the rest wait
+  // The restored one is gone; the rest (the copies and the journal they were
+  // copied from) wait.
+  EXPECT_EQ(left, 1100);
 }
 
 }  // namespace
