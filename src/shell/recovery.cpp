@@ -118,7 +118,7 @@ void showRestoredGame(GameApp& app, const RestoredGame& restored) {
     if (g.ui.open(w)) p.showWindow(w);
   // The player looks before going on: the speed menu shows 停止 and the tick
   // stands. The record keeps its speed (a save still holds it).
-  applySpeed(g, 5);
+  standStill(g);
   p.setMainTickOn(g.ui.mainTickOn);
   p.setCaptionTimerOn(g.ui.captionTimerOn);
   p.timersChanged();

@@ -14,12 +14,14 @@ void checkMenu(Game& g, Menu m, bool checked) {
 
 namespace {
 
+// The speed menu's items by speedSetting 1..5.
+constexpr Menu kSpeedItems[6] = {Menu::Count, Menu::KOUSOKU, Menu::fast,
+                                 Menu::midi,  Menu::osoii,   Menu::stopp};
+
 // The interval of the checked speed item; ふつう's if none is checked.
 int checkedSpeedInterval(const Game& g) {
-  static constexpr Menu kItems[6] = {Menu::Count, Menu::KOUSOKU, Menu::fast,
-                                     Menu::midi,  Menu::osoii,   Menu::stopp};
   for (int i = 1; i <= 5; ++i)
-    if (g.ui.checked(kItems[i])) return kSpeedIntervalsMs[i];
+    if (g.ui.checked(kSpeedItems[i])) return kSpeedIntervalsMs[i];
   return kStoreViewStartIntervalMs;
 }
 
@@ -121,11 +123,15 @@ void runModal(Game& g, Window w) {
 }
 
 void applySpeed(Game& g, int speedSetting) {
-  static constexpr Menu kItems[6] = {Menu::Count, Menu::KOUSOKU, Menu::fast,
-                                     Menu::midi,  Menu::osoii,   Menu::stopp};
   if (speedSetting < 1 || speedSetting > 5) return;
-  for (int i = 1; i <= 5; ++i) checkMenu(g, kItems[i], i == speedSetting);
+  for (int i = 1; i <= 5; ++i) checkMenu(g, kSpeedItems[i], i == speedSetting);
   setMainTickInterval(g, kSpeedIntervalsMs[speedSetting]);
+}
+
+void standStill(Game& g) {
+  for (int i = 1; i <= 5; ++i) checkMenu(g, kSpeedItems[i], i == 5);
+  g.ui.mainTickIntervalMs = kSpeedIntervalsMs[5];
+  g.platform.setMainTickInterval(g.ui.mainTickIntervalMs);
 }
 
 void chooseSpeed(Game& g, int speedSetting) {

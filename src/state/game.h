@@ -130,6 +130,10 @@ void runModal(Game& g, Window w);
 // The speed menu: checks the item of setting 1..5, unchecks the others and sets
 // the main tick's interval. Any other value changes nothing.
 void applySpeed(Game& g, int speedSetting);
+// 停止 checked and the main tick's interval 0, as 停止 leaves them, without
+// loading the store view as a chosen speed does: a restored game stands, and a
+// store view closed before (by the player, or at a game over) stays closed.
+void standStill(Game& g);
 // The settings menu: speed 1..5 (also stored in speedSetting), sound effects
 // on or off, wallpaper shown or hidden. Each checks its item and unchecks the rest.
 void chooseSpeed(Game& g, int speedSetting);

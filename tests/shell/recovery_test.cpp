@@ -258,13 +258,14 @@ void pickSpeedByKeys(FrameWindow& frame, Qt::Key item) {
 // by the keys runs the clock. The kill is a copy of the journal at that moment,
 // which is all a killed program leaves.
 TEST_F(RecoveryWindowTest, ARestoredGameIsAsPlayableAsBeforeTheKill) {
-  enum class Situation { Plain, ReportsOpen, FeatureOpen, SellerWaiting };
+  enum class Situation { Plain, ReportsOpen, ViewClosed, FeatureOpen, SellerWaiting };
   const struct {
     Situation situation;
     const char* name;
   } cases[] = {
       {Situation::Plain, "nothing open"},
       {Situation::ReportsOpen, "the reports and how-to-play open, sound off, wallpaper on"},
+      {Situation::ViewClosed, "the store view closed"},
       {Situation::FeatureOpen, "a magazine feature open"},
       {Situation::SellerWaiting, "the purchase dialog open"},
   };
@@ -312,9 +313,14 @@ TEST_F(RecoveryWindowTest, ARestoredGameIsAsPlayableAsBeforeTheKill) {
         for (const char* item : {"URIAGEg", "GURAFU", "ASOBU", "NASI", "HYO"})
           played.frame.findChild<QAction*>(QString::fromUtf8(item))->trigger();
       }
-      if (c.situation == Situation::Plain || c.situation == Situation::ReportsOpen) {
+      if (c.situation != Situation::FeatureOpen && c.situation != Situation::SellerWaiting) {
         const int tick = played.game.s.tickCount.get();  // some play first
         ASSERT_TRUE(waitFor([&] { return played.game.s.tickCount.get() != tick; }, 30000));
+        if (c.situation == Situation::ViewClosed) {
+          played.frame.findChild<QMdiSubWindow*>(QStringLiteral("Form1"))->close();
+          // Its deletion, which tells the game, comes from the event loop.
+          ASSERT_TRUE(QTest::qWaitFor([&] { return !played.game.ui.open(Window::Form1); }, 5000));
+        }
         kill();
       }
       ASSERT_TRUE(waitFor([&] { return killedNow; }, 30000));
@@ -351,6 +357,8 @@ TEST_F(RecoveryWindowTest, ARestoredGameIsAsPlayableAsBeforeTheKill) {
     EXPECT_TRUE(restored.game.ui.checked(Menu::KOUSOKU));
     EXPECT_TRUE(waitFor([&] { return date() != restoredDate; }, 30000))
         << restoredDate.toStdString();
+    // A speed chosen brings the store view back, as it does in a game never killed.
+    before.windows.insert("Form1");
     EXPECT_EQ(describe(lookOf(restored.frame)), describe(before));
     dispatch(restored.game, Input::command("stopp"));
     recoveryJournalOf(restored)->remove();

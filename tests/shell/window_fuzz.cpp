@@ -346,10 +346,7 @@ class Player : public QObject {
   // during a panel, just after an action. The recovery journal is left as
   // the disk has it.
   bool maybeKill(QWidget* modal) {
-    // A game over is not dropped: a restore of one failed to match its journal
-    // once (seed 1705145836, action 1640) and is not yet understood; until it
-    // is, the one-minute run must not fail on it by chance.
-    if (!started_ || !crashNow || app_.game.ui.gameOver || !chance(1)) return false;
+    if (!started_ || !crashNow || !chance(1)) return false;
     crashQuiet = modal == nullptr && app_.game.applying == 0 && lastWasTimer && !*lastWasTimer;
     crashHash = saveStateHash(app_.game);
     ++f_.crashes;
