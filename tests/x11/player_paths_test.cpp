@@ -23,11 +23,6 @@
 namespace hibari::x11 {
 namespace {
 
-// A path whose fault is being mended elsewhere skips until the mend lands;
-// HIBARI_X11_ALL=1 runs it all the same, to see the fault or a mend at work.
-#define SKIP_UNTIL_MENDED(fault) \
-  if (!std::getenv("HIBARI_X11_ALL")) GTEST_SKIP() << "waits for the mend of " fault
-
 // The magazine feature's 閉じる, in the window's own pixels at scale 1.
 constexpr int kFeatureCloseX = 193, kFeatureCloseY = 52;
 
@@ -92,9 +87,6 @@ TEST_F(PlayerPath, NewGameRunsAtVeryFastAndStops) {
 // checked and every speed item usable; 超高速 runs it again, chosen with the
 // keyboard and with the mouse.
 TEST_F(PlayerPath, AGameKilledMidPlayComesBackAndPlaysOn) {
-  SKIP_UNTIL_MENDED(
-      "issue 25 item 1: a restored game's speed items are "
-      "disabled and 超高速 does not run it");
   Desktop& d = desktop();
   const fs::path save = writeFile("calm.hr2", shopSave({}));
   const fs::path state = d.home() / "state";
@@ -267,15 +259,30 @@ std::vector<HoldResult> holdsIn(const fs::path& journal, const fs::path& scratch
   return out;
 }
 
+// The next seller's dialog. A notice that comes first (a fire breaks out now
+// and then) is read and answered with Return, as a player does, and the shop
+// runs on.
+std::optional<WindowInfo> waitForSeller(Desktop& d, GameSession& game, Ms limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < until) {
+    const auto w = game.waitForDialog(
+        [](const WindowInfo&) { return true; },
+        std::chrono::duration_cast<Ms>(until - std::chrono::steady_clock::now()));
+    if (!w) return std::nullopt;
+    if (w->title.find("買い取る値段") != std::string::npos) return w;
+    if (d.activeWindow() != w->id) d.focus(*w);
+    d.key("Return");
+    waitUntil([&] { return !d.window(w->id).has_value(); }, 5000ms);
+  }
+  return std::nullopt;
+}
+
 // △ held three seconds with the mouse and with a key (Space, after Shift+Tab
 // brings the focus from 決定 to △), on a quiet machine and with two busy
 // loops keeping both cores busy: the key raises the offer at least 80 % as
 // far as the mouse. The X server's auto-repeat reaches the game as it does a
 // player's held key.
 TEST_F(PlayerPath, AKeyHeldOnRaiseClimbsAsTheMouseDoes) {
-  SKIP_UNTIL_MENDED(
-      "issue 25 item 2: the X server's auto-repeat reaches △ "
-      "as a release and a press, so a held key does not climb");
   Desktop& d = desktop();
   ShopSave shop;
   shop.partTimerBuys = false;
@@ -290,9 +297,7 @@ TEST_F(PlayerPath, AKeyHeldOnRaiseClimbsAsTheMouseDoes) {
     GameSession game(d, {"--scale", "1", "--record", journal.string(), save.string()});
     for (const Round& round : rounds) {
       SCOPED_TRACE(std::string(round.key ? "key" : "mouse") + (round.busy ? ", busy" : ""));
-      const auto dialog = game.waitForDialog(
-          [](const WindowInfo& w) { return w.title.find("買い取る値段") != std::string::npos; },
-          90000ms);
+      const auto dialog = waitForSeller(d, game, 90000ms);
       ASSERT_TRUE(dialog) << "no seller came; caption " << game.caption();
       pause(400ms);
       if (d.activeWindow() != dialog->id) d.focus(*dialog);
@@ -378,9 +383,6 @@ TEST_F(PlayerPath, AtScaleTwoPicturesAreWholeTwoByTwoPixels) {
 // Without --scale on a 1280 x 1024 screen the game picks its own scale: the
 // frame and every window it opens from the menus lie wholly on the screen.
 TEST_F(PlayerPath, TheAutomaticScaleKeepsEveryWindowOnScreen) {
-  SKIP_UNTIL_MENDED(
-      "issue 25 item 4: at the automatic scale 2 アルバイト設定 "
-      "is 1346 pixels wide on a 1280 screen");
   Desktop& d = desktop(1280, 1024);
   const fs::path save = writeFile("calm.hr2", shopSave({.speed = 5}));
   GameSession game(d, {save.string()});
