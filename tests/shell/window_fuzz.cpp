@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -568,6 +569,11 @@ class Player : public QObject {
     return out;
   }
 
+  static bool inMenu(QAction* a, const char* menu) {
+    auto* m = qobject_cast<QMenu*>(a->parent());
+    return m && m->menuAction()->objectName() == QLatin1String(menu);
+  }
+
   void onTheFrame() {
     FrameWindow& frame = app_.frame;
     if (speedNext_ && app_.game.ui.storeViewCreated) return;  // checkInvariants picks it
@@ -585,16 +591,19 @@ class Player : public QObject {
       return;
     }
     if (what < 34) {  // a menu item
+      // Now and then one of 行動's: the shop's own commands, each a few
+      // steps deep (hiring is a question, a notice, a choice and a question),
+      // are what a player comes back to.
+      const bool shopCommand = chance(30);
       std::vector<QAction*> items;
       for (QAction* a : frame.menuBar()->findChildren<QAction*>())
-        if (!a->menu() && !a->isSeparator() && !a->objectName().isEmpty() && reachable(a))
+        if (!a->menu() && !a->isSeparator() && !a->objectName().isEmpty() && reachable(a) &&
+            (!shopCommand || inMenu(a, "MENU")))
           items.push_back(a);
       if (items.empty()) return;
       QAction* a = items[pick(static_cast<int>(items.size()))];
       // The speeds are chosen above, so the game runs more than it stands.
-      if (a->parent() && a->parent()->parent() && qobject_cast<QMenu*>(a->parent()) &&
-          static_cast<QMenu*>(a->parent())->menuAction()->objectName() == QLatin1String("speedd"))
-        return;
+      if (inMenu(a, "speedd")) return;
       use("menu " + a->objectName().toStdString());
       a->trigger();
       return;
@@ -712,6 +721,18 @@ class Player : public QObject {
       use("key Escape in " + dialogName(modal));
       QTest::keyClick(modal, Qt::Key_Escape);
       return;
+    }
+    if (what < 45) {  // a choice to make (an applicant, a medium): a player makes one first
+      QList<QRadioButton*> options;
+      for (QRadioButton* r : modal->findChildren<QRadioButton*>())
+        if (r->isVisible() && r->isEnabled()) options.push_back(r);
+      if (!options.isEmpty() &&
+          std::none_of(options.begin(), options.end(), [](auto* r) { return r->isChecked(); })) {
+        QRadioButton* r = options[pick(static_cast<int>(options.size()))];
+        use(controlName(r));
+        clickAt(r, r->rect().center());
+        return;
+      }
     }
     if (what < 30) {  // the dialog's buttons: a player mostly answers and goes on
       if (auto* w = modal->findChild<QWidget*>(chance(50) ? QStringLiteral("Command1")
