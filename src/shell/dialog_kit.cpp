@@ -112,9 +112,10 @@ void fitTitle(QMessageBox& box) {
   if (!grid) return;
   QFont bold = box.font();
   bold.setBold(true);
-  // Room for the caption's text, the icon and up to two buttons.
+  // Room for the caption's text, the window icon and the window manager's
+  // three buttons, each about a title bar high, and the margins between them.
   const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) +
-                    3 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+                    6 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                 grid->rowCount(), 0, 1, grid->columnCount());
 }

@@ -69,6 +69,10 @@ class QtPlatform : public QObject, public Platform {
   // The platform of a game played in the Qt front end, or null.
   static QtPlatform* of(Platform& p) { return dynamic_cast<QtPlatform*>(&p); }
 
+  // A message box or dialog, the game's or the program's own, as the player
+  // gets them all: its title whole, never minimised, the clock held meanwhile.
+  int execHoldingTheTick(QDialog& box);
+
  private:
   struct Hook {
     QPointer<QObject> owner;
@@ -77,7 +81,6 @@ class QtPlatform : public QObject, public Platform {
   static void call(const Hook& h) {
     if (h.owner && h.f) h.f();
   }
-  int execHoldingTheTick(QDialog& box);
   void syncClock();
 
   FrameWindow& frame_;

@@ -106,8 +106,7 @@ class Recording : public QObject {
                                     "た。ゲームはこのまま続けられます。"),
         QMessageBox::Ok, &app_.frame);
     box.setObjectName(QStringLiteral("hibari-recording-stopped"));
-    TickHold hold(&app_.platform);
-    box.exec();
+    app_.platform.execHoldingTheTick(box);
   }
 
   GameApp& app_;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "shell/dialog_kit.h"
 #include "shell/game_app.h"
 #include "shell/language.h"
 #include "shell/qt_platform.h"
@@ -58,8 +59,7 @@ class RecoveryHolder : public QObject {
                                     "ました。ゲームはこのまま続けられます。"),
         QMessageBox::Ok, &app_.frame);
     box.setObjectName(QStringLiteral("hibari-recovery-stopped"));
-    TickHold hold(&app_.platform);
-    box.exec();
+    app_.platform.execHoldingTheTick(box);
   }
 
   void cleanEnd() {
@@ -77,6 +77,7 @@ class RecoveryHolder : public QObject {
 void notice(const QString& text) {
   QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::Ok);
   box.setObjectName(QStringLiteral("hibari-recovery-notice"));
+  dlg::fitTitle(box);
   box.exec();
 }
 
@@ -84,6 +85,7 @@ bool ask(const QString& text) {
   QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No);
   box.setDefaultButton(QMessageBox::Yes);
   box.setObjectName(QStringLiteral("hibari-restore-question"));
+  dlg::fitTitle(box);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -279,7 +279,9 @@ TEST_F(AsSeenTest, TheFundsSitOnTheLineOfTheirLabelInsideTheirFrame) {
   EXPECT_LE(std::abs(digits - caption), dpr);
 }
 
-// A message box is wide enough for its whole title beside the window's buttons.
+// A message box is wide enough for its whole title beside the window's icon
+// and buttons (openbox draws an icon and three buttons, each about a title bar
+// high, and cut the title of a box narrower than that).
 TEST_F(AsSeenTest, MessageBoxesShowTheirWholeTitle) {
   std::vector<std::pair<std::string, int>> boxes;  // title, room missing
   ModalScript script;
@@ -288,7 +290,7 @@ TEST_F(AsSeenTest, MessageBoxesShowTheirWholeTitle) {
     QFont bold = w->font();
     bold.setBold(true);
     const int needed = QFontMetrics(bold).horizontalAdvance(title) +
-                       3 * w->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+                       6 * w->style()->pixelMetric(QStyle::PM_TitleBarHeight);
     boxes.emplace_back(title.toStdString(), needed - w->width());
     static_cast<QMessageBox*>(w)->buttons().front()->click();
   };
