@@ -83,6 +83,7 @@ void runAdvertisingDialog(Game& g, QWidget* frame) {
     dispatch(g, Input::control(Window::Form11, "Command1", ControlEvent::Click));
     dialog.followGame();
   });
+  returnPresses(decide, {close});
 
   dialog.run();
 }
@@ -132,6 +133,7 @@ void runPostersDialog(Game& g, QWidget* frame) {
     dispatch(g, Input::control(Window::Form12, "Command2", ControlEvent::Click));
     dialog.followGame();
   });
+  returnPresses(decide, {cancel});
 
   dialog.run();
 }

@@ -50,6 +50,7 @@ void runHiringDialog(Game& g, QWidget* frame) {
   });
   // Nobody is hired; the core has nothing to undo.
   QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] { dialog.reject(); });
+  returnPresses(decide, {cancel});
 
   dialog.run();
 }
@@ -139,6 +140,7 @@ void runSettingsDialog(Game& g, QWidget* frame) {
                                {checked(1, 5), checked(6, 11), checked(12, 16)}));
     dialog.followGame();
   });
+  returnPresses(decide);
 
   dialog.run();
 }

@@ -100,8 +100,7 @@ void runPurchaseDialog(Game& g, QWidget* frame) {
   });
   // Return buys wherever the focus is, but on a button that takes it itself:
   // 買い取らない, and △, which any key holds.
-  for (QPushButton* b : {decide, decline}) b->setAutoDefault(true);
-  decide->setDefault(true);
+  returnPresses(decide, {decline});
   decide->setFocus();
 
   dialog.run();

@@ -149,6 +149,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
   return b;
 }
 
+void returnPresses(QPushButton* decide, std::initializer_list<QPushButton*> others) {
+  for (QPushButton* b : others) b->setAutoDefault(true);
+  decide->setAutoDefault(true);
+  decide->setDefault(true);
+}
+
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
                      int width, int height) {
   auto* o = new QRadioButton(caption, parent);

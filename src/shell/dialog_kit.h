@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -87,6 +88,10 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int lef
               int width = 0, int height = 0, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
                     int width, int height);
+// Return presses `decide` wherever the focus is, as in a message box, but on
+// one of `others`, which takes Return itself as a focused button does.
+void returnPresses(QPushButton* decide, std::initializer_list<QPushButton*> others = {});
+
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top,
                      int width, int height = 255);
 QGroupBox* frameBox(QWidget* parent, const char* name, const QString& caption, int left, int top,

@@ -3,8 +3,10 @@
 // close box a window manager draws on a window that asked for none.
 
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "customers/purchase.h"
@@ -131,6 +133,49 @@ TEST_F(ReachTest, ReturnInThePurchaseDialogPressesBuyWhereverTheFocusIs) {
         EXPECT_EQ(s.funds, funds);
         EXPECT_EQ(s.popularity, popularity - 2);
         break;
+    }
+  }
+}
+
+// The other dialogs with a 決定 take Return the same way: from a chosen option
+// it presses 決定; on the other button, that button.
+TEST_F(ReachTest, ReturnPressesDecideInEveryDialogThatHasOne) {
+  s.floors[1].partTimer = 1;  // the settings are for a part-timer there is
+  const struct {
+    Window window;
+    const char* name;
+    const char* option;
+    const char* decide;
+    const char* other;  // nullptr: none that reaches the rules (やめる only closes)
+  } dialogs[] = {
+      {Window::Form5, "Form5", "Option1", "Command1", nullptr},
+      {Window::Form6, "Form6", "Option1", "Command1", nullptr},
+      {Window::Form11, "Form11", "Option1", "Command2", "Command1"},
+      {Window::Form12, "Form12", "Option2", "Command1", "Command2"},
+  };
+  for (const auto& d : dialogs) {
+    for (bool onOther : {false, true}) {
+      if (onOther && !d.other) continue;
+      SCOPED_TRACE(std::string(d.name) + (onOther ? ", focus on the other button" : ""));
+      ControlCounter pressed(g, d.window, onOther ? d.other : d.decide);
+      ModalScript script;
+      script.onDialog(d.name, [&](QWidget* w) {
+        QWidget* target = child<QWidget>(w, onOther ? d.other : d.option);
+        if (!target) return;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        // A dialog still open is closed.
+        QTimer::singleShot(0, w, [w] { w->close(); });
+      });
+      // Whatever it asks is declined.
+      script.always("", [](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+          box->button(QMessageBox::No) ? box->button(QMessageBox::No)->click()
+                                       : box->button(QMessageBox::Ok)->click();
+      });
+      runModal(g, d.window);
+      EXPECT_TRUE(script.finished());
+      EXPECT_EQ(pressed.clicks, 1);
     }
   }
 }
