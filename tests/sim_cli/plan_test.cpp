@@ -1,6 +1,6 @@
 #include "sim_cli/plan.h"
 
-#include "commands/shown.h"
+#include "core/commands/shown.h"
 #include "support/fixture.h"
 
 namespace hibari::testing {

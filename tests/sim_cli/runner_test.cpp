@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "door/recorded_game.h"
-#include "state/save_test_support.h"
+#include "core/door/recorded_game.h"
+#include "core/state/save_test_support.h"
 
 namespace hibari {
 namespace {

@@ -1,0 +1,88 @@
+#include "app/game_app.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "app/language.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/key_hold.h"
+#include "door/input.h"
+#include "state/save_file.h"
+#include "state/startup.h"
+#include "windows/information_window.h"
+#include "windows/report_windows_widget.h"
+#include "windows/store_view_widget.h"
+#include "windows/tool_palette_window.h"
+
+static void registerAssets() {
+  Q_INIT_RESOURCE(assets);  // the pictures live in a static library
+}
+
+namespace hibari {
+
+void setUpApplication(QApplication& app) {
+  registerAssets();
+  app.setApplicationName(QStringLiteral("hibari2"));
+  // Desktops match the windows to the menu entry of this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("jp.hibaridou.hibari2"));
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/assets/icon%1.png").arg(size), QSize(size, size));
+  app.setWindowIcon(icon);
+  // The game's texts are set in these two Japanese faces; IPA's fonts serve them.
+  for (const char* name : {"ＭＳ ゴシック", "MS Gothic"})
+    QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("IPAGothic"));
+  for (const char* name : {"ＭＳ Ｐゴシック", "MS PGothic"})
+    QFont::insertSubstitution(QString::fromUtf8(name), QStringLiteral("IPAPGothic"));
+  // Japanese until the player chooses otherwise; Qt's own texts with it.
+  setLanguage(Language::Japanese);
+  // A save past the file-size limit must fail with a message, not end the game.
+  ignoreFileSizeSignal();
+  // A key held on a control is one press and one release.
+  setKeyReleasesAreFinal(askForWholeKeyHolds());
+}
+
+GameApp::GameApp(TimeSource time) : clock(game, time) {
+  frame.attach(game, &platform);
+  platform.clock = &clock;
+  platform.game = &game;
+  installDialogs(platform, game, &frame);
+  frame.childFactory = [this](Window w) -> QWidget* {
+    switch (w) {
+      case Window::Form1:
+        return new StoreViewWidget(game);
+      case Window::Form2:
+        return new InformationWindow(game);
+      case Window::Form8:
+        return new ToolPaletteWindow(game);
+      case Window::Form7:
+        return new ProfitGraphWindow(game);
+      case Window::Form14:
+        return new DetailSheetWindow(game);
+      default:
+        return nullptr;
+    }
+  };
+}
+
+void GameApp::start(const std::string& file) {
+  startUp(game);
+  // The seed enters as every input does, so a journal begins with it.
+  dispatch(game, Input::seeded(seed ? *seed : Random::clockSeed()));
+  frame.show();
+  if (file.empty()) return;
+  // A file that cannot be played shows its message over the title screen.
+  QTimer::singleShot(0, &frame,
+                     [this, file] { dispatch(game, Input::load(readSaveFileBytes(file))); });
+}
+
+GameApp::~GameApp() {
+  // The windows go while the game, its clock and the frame still exist.
+  platform.clock = nullptr;
+  platform.game = nullptr;
+  qDeleteAll(frame.findChildren<QMdiSubWindow*>());
+}
+
+}  // namespace hibari

@@ -1,0 +1,46 @@
+#pragma once
+
+// The whole game as a player gets it: the frame window, the Qt platform, the
+// game record, its clock built from the timer table, every window and dialog.
+// The program's main and the window tests both build it this way, so the tests
+// play the game a person plays.
+
+#include <QApplication>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/game_clock.h"
+#include "app/qt_platform.h"
+#include "state/game.h"
+#include "windows/frame_window.h"
+
+namespace hibari {
+
+// What the application needs once, before any window: the pictures, the
+// program icon, the fonts the texts are set in, and Qt's own texts (buttons of
+// message boxes, file dialogs) in Japanese.
+void setUpApplication(QApplication& app);
+
+class GameApp {
+ public:
+  // The real game runs on the real clock; a program that plays it (the window
+  // fuzzer) may choose virtual time (game_clock.h) and the random seed.
+  explicit GameApp(TimeSource time = TimeSource::Real);
+  ~GameApp();
+  // Brings the game up as the player starts it: the title screen, then the
+  // save named on the command line (if any), opened as 読み込み opens it once
+  // the frame is on screen.
+  void start(const std::string& file = {});
+  // The random source's seed that start() enters; none: drawn from the clock.
+  std::optional<std::uint64_t> seed;
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  FrameWindow frame;
+  QtPlatform platform{frame};
+  Game game{platform};
+  GameClock clock;
+};
+
+}  // namespace hibari

@@ -1,0 +1,215 @@
+#include "app/recovery.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "app/game_app.h"
+#include "app/language.h"
+#include "app/qt_platform.h"
+#include "app/recording.h"
+#include "dialogs/dialog_kit.h"
+#include "sim/main_tick.h"
+
+namespace hibari {
+
+namespace {
+
+QString title() {
+  return ruleText(kAppTitle);
+}
+
+// Holds the recovery journal for as long as the frame lives (the frame
+// outlives the game record, so the game never tells a freed journal).
+class RecoveryHolder : public QObject {
+ public:
+  RecoveryHolder(GameApp& app, std::unique_ptr<RecoveryJournal> journal)
+      : QObject(&app.frame), app_(app), journal_(std::move(journal)) {
+    setObjectName(QStringLiteral("hibari-recovery"));
+    addObserver(app_, journal_.get());
+    // Flushed after every line, the journal outlives a killed program; once
+    // a second it is put on the disk itself, so it outlives a power cut.
+    watch_.setInterval(1000);
+    connect(&watch_, &QTimer::timeout, this, [this] { tick(); });
+    watch_.start();
+    // Every clean end (終了 or the close box answered はい, after a game
+    // over too) leaves through the event loop: nothing is left to restore.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { cleanEnd(); });
+  }
+  // The game record goes before the frame and its children: nothing tells
+  // the journal once this goes.
+
+  RecoveryJournal& journal() { return *journal_; }
+
+ private:
+  void tick() {
+    journal_->sync();
+    if (!journal_->failed() || told_) return;
+    told_ = true;
+    removeObserver(app_, journal_.get());
+    // Our own notice, not the game's: it is not part of the game.
+    QMessageBox box(
+        QMessageBox::Warning, title(),
+        QCoreApplication::translate("Recovery",
+                                    "中断に備えた記録を書き込めなくなったため、その記録を止め"
+                                    "ました。ゲームはこのまま続けられます。"),
+        QMessageBox::Ok, &app_.frame);
+    box.setObjectName(QStringLiteral("hibari-recovery-stopped"));
+    app_.platform.execHoldingTheTick(box);
+  }
+
+  void cleanEnd() {
+    watch_.stop();
+    removeObserver(app_, journal_.get());
+    journal_->remove();
+  }
+
+  GameApp& app_;
+  std::unique_ptr<RecoveryJournal> journal_;
+  QTimer watch_;
+  bool told_ = false;
+};
+
+void notice(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::Ok);
+  box.setObjectName(QStringLiteral("hibari-recovery-notice"));
+  dlg::fitTitle(box);
+  box.exec();
+}
+
+bool ask(const QString& text) {
+  QMessageBox box(QMessageBox::Question, title(), text, QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setObjectName(QStringLiteral("hibari-restore-question"));
+  dlg::fitTitle(box);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace
+
+QString restoreQuestion(const GameState& s, bool withFile) {
+  QString text = QCoreApplication::translate(
+      "Recovery",
+      "前回のゲームは、終了しないまま中断されました。中断する直前の状態から再開しますか？");
+  if (withFile)
+    text += QLatin1Char('\n') +
+            QCoreApplication::translate(
+                "Recovery",
+                "「はい」を選ぶと、指定されたファイルは開かずに、中断したゲームを再開します。");
+  text += QStringLiteral("\n\n") + captionOf(s);
+  return text;
+}
+
+void showRestoredGame(GameApp& app, const RestoredGame& restored) {
+  Game& g = app.game;
+  Platform& p = app.platform;
+  applySnapshot(g, restored.state);
+  for (int m = 0; m < static_cast<int>(Menu::Count); ++m) {
+    p.setMenuEnabled(static_cast<Menu>(m), g.ui.menuEnabled[static_cast<std::size_t>(m)]);
+    p.setMenuChecked(static_cast<Menu>(m), g.ui.menuChecked[static_cast<std::size_t>(m)]);
+  }
+  p.setBackgroundPicture(g.ui.backgroundShown);
+  g.ui.caption = captionText(g.s);
+  p.setCaption(g.ui.caption);
+  for (Window w :
+       {Window::Form1, Window::Form2, Window::Form8, Window::Form7, Window::Form14, Window::Form19})
+    if (g.ui.open(w)) p.showWindow(w);
+  // The player looks before going on: the speed menu shows 停止 and the tick
+  // stands. The record keeps its speed (a save still holds it).
+  standStill(g);
+  p.setMainTickOn(g.ui.mainTickOn);
+  p.setCaptionTimerOn(g.ui.captionTimerOn);
+  p.timersChanged();
+}
+
+RecoveryJournal* recoveryJournalOf(GameApp& app) {
+  auto* holder = app.frame.findChild<RecoveryHolder*>(QStringLiteral("hibari-recovery"),
+                                                      Qt::FindDirectChildrenOnly);
+  return holder ? &holder->journal() : nullptr;
+}
+
+void startGame(GameApp& app, const std::string& file, const std::filesystem::path& folder) {
+  const std::filesystem::path where =
+      folder.empty()
+          ? recoveryFolder([](const char* name) -> const char* { return std::getenv(name); })
+          : folder;
+  std::string why;
+  auto journal = RecoveryJournal::open(where, &why);
+  if (!journal) {
+    std::fprintf(stderr, "hibari2: no recovery journal: %s\n", why.c_str());
+    notice(
+        QCoreApplication::translate("Recovery",
+                                    "中断に備えた記録を置くフォルダが使えないため、その記録をせずに"
+                                    "始めます。ゲームはこのまま続けられます。") +
+        QLatin1Char('\n') + QString::fromStdString(where.string()));
+  }
+
+  // Games that programs now gone left unfinished, the newest first, each
+  // held only while it is looked at: one is restored at most; those not
+  // asked about wait for the next start.
+  std::optional<RestoredGame> restored;
+  std::optional<OrphanJournal> chosen;
+  int bad = 0;
+  std::string machine;
+  if (journal) {
+    for (const std::filesystem::path& path : findOrphanJournals(where, &machine)) {
+      auto orphan = OrphanJournal::claim(path, &machine);
+      if (!orphan) continue;  // taken meanwhile, or the machine is short
+      std::string reason;
+      bool machineFault = false;
+      auto game = restoreJournal(*orphan, &reason, &machineFault);
+      if (!game && machineFault) {
+        // Not the journal's fault: it waits for the next start.
+        machine = path.string() + ": " + reason;
+        continue;
+      }
+      if (!game) {
+        const std::filesystem::path aside = orphan->moveAside();
+        std::fprintf(stderr, "hibari2: %s does not replay (%s); moved to %s\n", path.c_str(),
+                     reason.c_str(), aside.c_str());
+        ++bad;
+        continue;
+      }
+      if (ask(restoreQuestion(game->state.s, !file.empty()))) {
+        restored = std::move(game);
+        chosen = std::move(orphan);
+        break;
+      }
+      // いいえ: the game is given up.
+      orphan->remove();
+    }
+  }
+  if (!machine.empty())
+    std::fprintf(stderr, "hibari2: an interrupted game is left for the next start: %s\n",
+                 machine.c_str());
+  // One notice for them all, however many there were.
+  if (bad > 0)
+    notice(QCoreApplication::translate("Recovery",
+                                       "中断したゲームの記録のうち%1件が読めなかったため、名前の"
+                                       "終わりに「.bad」を付けて次のフォルダに残しました。")
+               .arg(bad) +
+           QLatin1Char('\n') + QString::fromStdString(where.string()));
+
+  if (!restored) {
+    if (journal) new RecoveryHolder(app, std::move(journal));
+    app.start(file);
+    return;
+  }
+  app.start();
+  showRestoredGame(app, *restored);
+  recordFromHere(app);
+  if (journal) {
+    auto* holder = new RecoveryHolder(app, std::move(journal));
+    // The restored game is journaled from here before the old journal goes:
+    // a program killed in between still leaves one to restore.
+    if (holder->journal().restartNow(app.game)) chosen->remove();
+  } else {
+    chosen->remove();
+  }
+}
+
+}  // namespace hibari
