@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/game_options.h"
-#include "app/qt_platform.h"
+#include "app/game_options.h"  // up a layer: the window manager's border
+#include "app/qt_platform.h"   // up a layer: the Qt platform calls a dialog's refresh
 #include "dialogs/fit_texts.h"
 #include "state/game.h"
 

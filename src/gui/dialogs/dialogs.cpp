@@ -1,6 +1,6 @@
 #include "dialogs/dialogs.h"
 
-#include "app/qt_platform.h"
+#include "app/qt_platform.h"  // up a layer: the dialogs' runners are installed in the Qt platform
 #include "state/game.h"
 
 namespace hibari {

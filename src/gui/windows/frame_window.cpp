@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/data_files.h"
-#include "app/language.h"
-#include "app/qt_platform.h"
+#include "app/data_files.h"   // up a layer: the title picture, where the program is installed
+#include "app/language.h"     // up a layer: the file dialogs' filters in the player's language
+#include "app/qt_platform.h"  // up a layer: the file dialogs hold the tick
 #include "dialogs/file_dialogs.h"
 #include "dialogs/fit_texts.h"
 #include "door/input.h"

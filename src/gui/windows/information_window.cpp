@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/qt_platform.h"
+#include "app/qt_platform.h"  // up a layer: the Qt platform calls the window's refresh
 #include "door/input.h"
 #include "reports/information.h"
 #include "state/game.h"

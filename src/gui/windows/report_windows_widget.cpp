@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/language.h"
-#include "app/qt_platform.h"
+#include "app/language.h"     // up a layer: the sheet's labels in the player's language
+#include "app/qt_platform.h"  // up a layer: the Qt platform calls the windows' refresh
 #include "reports/detail_sheet.h"
 #include "reports/profit_graph.h"
 #include "state/format.h"

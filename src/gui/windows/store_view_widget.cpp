@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <cstring>
 
-#include "app/language.h"
-#include "app/qt_platform.h"
+#include "app/language.h"     // up a layer: pictures with words in the player's language
+#include "app/qt_platform.h"  // up a layer: the Qt platform calls the view's refresh and drawing
 #include "customers/customer_info.h"
 #include "door/input.h"
 #include "state/game.h"

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "app/qt_platform.h"
+#include "app/qt_platform.h"  // up a layer: the Qt platform calls the palette's refresh
 #include "commands/floors.h"
 #include "dialogs/dialog_kit.h"
 #include "door/input.h"
