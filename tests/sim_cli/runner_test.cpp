@@ -324,7 +324,9 @@ TEST_F(RunnerTest, AJournalCutInsideItsLastLineReplaysUpToTheLineBefore) {
     RunResult r = run({"--replay", (dir / "cut.journal").string(), "--report"});
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-    if (c.status == 0) EXPECT_EQ(value(r.out, "checkpoints"), "1");
+    if (c.status == 0) {
+      EXPECT_EQ(value(r.out, "checkpoints"), "1");
+    }
   }
 }
 
