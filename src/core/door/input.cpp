@@ -205,25 +205,6 @@ class ReplayedTarget : public SaveTarget {
   SaveFacts facts_;
 };
 
-// A file, remembering what it found.
-class FileTarget : public SaveTarget {
- public:
-  explicit FileTarget(const std::filesystem::path& p) : path_(p) {}
-  bool exists() override {
-    std::error_code ec;
-    facts.existed = std::filesystem::exists(path_, ec);
-    return facts.existed;
-  }
-  bool write(std::string_view bytes) override {
-    facts.written = writeFileAtomically(path_, bytes);
-    return facts.written;
-  }
-  SaveFacts facts;
-
- private:
-  const std::filesystem::path& path_;
-};
-
 }  // namespace
 
 const Input& Input::fired(TimerId id) {
@@ -386,7 +367,7 @@ bool dispatch(Game& g, const Input& in, LoadResult* loaded) {
       break;
     case Input::Kind::Save:
       if (in.path) {
-        FileTarget target(*in.path);
+        FileSaveTarget target(*in.path);
         saveGameTo(g, target);
         facts = target.facts;
       } else {

@@ -749,16 +749,19 @@ SaveResult saveGameTo(Game& g, SaveTarget& target, Overwrite overwrite) {
   return SaveResult::Failed;
 }
 
+bool FileSaveTarget::exists() {
+  std::error_code ec;
+  facts.existed = std::filesystem::exists(path_, ec);
+  return facts.existed;
+}
+
+bool FileSaveTarget::write(std::string_view bytes) {
+  facts.written = writeFileAtomically(path_, bytes);
+  return facts.written;
+}
+
 SaveResult saveGame(Game& g, const std::filesystem::path& path, Overwrite overwrite) {
-  struct FileTarget : SaveTarget {
-    explicit FileTarget(const std::filesystem::path& p) : path(p) {}
-    bool exists() override {
-      std::error_code ec;
-      return std::filesystem::exists(path, ec);
-    }
-    bool write(std::string_view bytes) override { return writeFileAtomically(path, bytes); }
-    const std::filesystem::path& path;
-  } target(path);
+  FileSaveTarget target(path);
   return saveGameTo(g, target, overwrite);
 }
 

@@ -37,9 +37,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/texts.h"
 #include "state/game.h"
+#include "state/input_observer.h"
 
 namespace hibari {
 
@@ -135,6 +137,18 @@ class SaveTarget {
   virtual ~SaveTarget() = default;
   virtual bool exists() = 0;
   virtual bool write(std::string_view bytes) = 0;
+};
+// A file, written whole or not at all, remembering what it found: what the
+// journal records of a save, so that a replay needs no file.
+class FileSaveTarget : public SaveTarget {
+ public:
+  explicit FileSaveTarget(std::filesystem::path path) : path_(std::move(path)) {}
+  bool exists() override;
+  bool write(std::string_view bytes) override;
+  SaveFacts facts;
+
+ private:
+  std::filesystem::path path_;
 };
 // saveGame's questions and messages with any target.
 SaveResult saveGameTo(Game& g, SaveTarget& target, Overwrite overwrite = Overwrite::Ask);
