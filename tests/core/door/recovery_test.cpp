@@ -88,6 +88,20 @@ ReplayOutcome replayFile(const fs::path& p) {
 class RecoveryTest : public ::testing::Test {
  protected:
   fs::path folder() const { return dir / "state" / "hibari2"; }
+  // The recovery journal of the busy shop played `ticks` main ticks (its full
+  // journal beside it), left as its program leaves it; null when the folder
+  // cannot be used.
+  std::unique_ptr<RecoveryJournal> busyShopJournal(int ticks) {
+    std::string error;
+    auto journal = RecoveryJournal::open(folder(), &error);
+    EXPECT_TRUE(journal) << error;
+    if (!journal) return nullptr;
+    RecordedGame r(dir / "full.journal", 5);
+    Both both(r, *journal);
+    EXPECT_TRUE(dispatch(r.g, Input::load(busyShopSave())));
+    r.runTicks(ticks);
+    return journal;
+  }
   ScratchDir dir;
 };
 
@@ -243,15 +257,8 @@ Snap snapLine(const std::string& journal) {
 // disables. It restores, and those items are enabled: the player can pick a
 // speed.
 TEST_F(RecoveryTest, AJournalOfAnEarlierBuildRestoresPlayable) {
-  std::string error;
-  auto journal = RecoveryJournal::open(folder(), &error);
-  ASSERT_TRUE(journal) << error;
-  {
-    RecordedGame r(dir / "full.journal", 5);
-    Both both(r, *journal);
-    EXPECT_TRUE(dispatch(r.g, Input::load(busyShopSave())));
-    r.runTicks(300);
-  }
+  auto journal = busyShopJournal(300);
+  ASSERT_TRUE(journal);
   const std::string now = readText(journal->path());
   ASSERT_TRUE(now.starts_with("hibari2-journal 3\n"));
   Snap snap = snapLine(now);
@@ -270,15 +277,8 @@ TEST_F(RecoveryTest, AJournalOfAnEarlierBuildRestoresPlayable) {
 // A journal is as long as the runner takes at most, or it is not offered; a
 // sparse file stands for one past the limit.
 TEST_F(RecoveryTest, AJournalLargerThanAReplayReadsIsNotRestored) {
-  std::string error;
-  auto journal = RecoveryJournal::open(folder(), &error);
-  ASSERT_TRUE(journal) << error;
-  {
-    RecordedGame r(dir / "full.journal", 5);
-    Both both(r, *journal);
-    EXPECT_TRUE(dispatch(r.g, Input::load(busyShopSave())));
-    r.runTicks(50);
-  }
+  auto journal = busyShopJournal(50);
+  ASSERT_TRUE(journal);
   fs::copy_file(journal->path(), dir / "huge.journal");
   fs::resize_file(dir / "huge.journal", kMaxJournalBytes + 1);
   std::string why;
@@ -292,15 +292,8 @@ TEST_F(RecoveryTest, AJournalLargerThanAReplayReadsIsNotRestored) {
 // A machine short of file handles is no fault of a journal: nothing is
 // offered, nothing is moved aside, and the reason names the machine.
 TEST_F(RecoveryTest, NoFileHandlesIsNeverBlamedOnAJournal) {
-  std::string error;
-  auto journal = RecoveryJournal::open(folder(), &error);
-  ASSERT_TRUE(journal) << error;
-  {
-    RecordedGame r(dir / "full.journal", 5);
-    Both both(r, *journal);
-    EXPECT_TRUE(dispatch(r.g, Input::load(busyShopSave())));
-    r.runTicks(50);
-  }
+  auto journal = busyShopJournal(50);
+  ASSERT_TRUE(journal);
   const fs::path left = journal->path();
   journal.reset();  // its program is gone
   // The sanitizers' type check opens a pipe the first time it meets a type;
@@ -354,15 +347,8 @@ TEST_F(RecoveryTest, OnlyThePlayersOwnPrivateFolderIsUsed) {
 }
 
 TEST_F(RecoveryTest, BadJournalsAreNotOffered) {
-  std::string error;
-  auto journal = RecoveryJournal::open(folder(), &error);
-  ASSERT_TRUE(journal) << error;
-  {
-    RecordedGame r(dir / "full.journal", 5);
-    Both both(r, *journal);
-    EXPECT_TRUE(dispatch(r.g, Input::load(busyShopSave())));
-    r.runTicks(1200);
-  }
+  auto journal = busyShopJournal(1200);
+  ASSERT_TRUE(journal);
   const std::string good = readText(journal->path());
   const std::size_t check = good.find(" check ");
   ASSERT_NE(check, std::string::npos);
