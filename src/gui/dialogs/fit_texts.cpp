@@ -34,14 +34,20 @@ int widestLine(const QFontMetrics& fm, const QString& text) {
   return widest;
 }
 
-// Room a neighbouring label can give: what its text does not need, keeping
-// half as much again (at least a few digits) for larger numbers later.
-int spareOf(QWidget* s) {
+// How much a neighbouring label keeps of the room its text does not need.
+enum class Reserve {
+  Growth,  // half as much again (at least a few digits) for larger numbers later
+  None,    // only its text: for a text that fits nowhere else even at the smallest face
+};
+
+// Room a neighbouring label can give: what its text and its reserve do not need.
+int spareOf(QWidget* s, Reserve reserve = Reserve::Growth) {
   auto* l = qobject_cast<QLabel*>(s);
   // Pictures (a pixmap, or drawn by the label itself with no text) give none.
   if (!l || l->wordWrap() || !l->pixmap().isNull() || l->text().isEmpty()) return 0;
   const int text = widestLine(l->fontMetrics(), l->text());
-  return std::max(0, l->width() - text - std::max(text / 2, 16) - 4);
+  const int kept = reserve == Reserve::Growth ? std::max(text / 2, 16) : 0;
+  return std::max(0, l->width() - text - kept - 4);
 }
 
 // Widens a control into the empty room beside it (no sibling there, inside
@@ -49,7 +55,8 @@ int spareOf(QWidget* s) {
 // pixels wide: rightwards for text that starts on the left, leftwards for
 // text that ends on the right, both ways when centred; only rightwards for a
 // control whose left edge lines up with others.
-void growInto(QWidget* w, int need, Qt::Alignment align, bool keepLeftEdge = false) {
+void growInto(QWidget* w, int need, Qt::Alignment align, bool keepLeftEdge = false,
+              Reserve reserve = Reserve::Growth) {
   QRect r = w->geometry();
   if (need <= r.width()) return;
   // A text keeps a few pixels from the window's edges.
@@ -60,7 +67,7 @@ void growInto(QWidget* w, int need, Qt::Alignment align, bool keepLeftEdge = fal
     if (!s || s == w || s->isWindow() || !s->isVisibleTo(w->parentWidget())) continue;
     const QRect g = s->geometry();
     if (g.bottom() < r.top() || g.top() > r.bottom() || g.contains(r)) continue;
-    const int spare = spareOf(s);
+    const int spare = spareOf(s, reserve);
     // A control laid over this one on purpose (a milestone's big number over
     // its first line) is no limit; a label that only touches it can give room.
     if (g.left() <= r.right() && g.right() >= r.left() && spare == 0) continue;
@@ -274,9 +281,15 @@ void fitLabel(QLabel* l) {
       return;
     }
   }
-  l->setFont(shrunk(l->font(), [&](const QFont& f) {
+  auto fits = [&](const QFont& f) {
     return widestLine(QFontMetrics(f), l->text()) + frame <= l->width();
-  }));
+  };
+  l->setFont(shrunk(l->font(), fits));
+  if (fits(l->font())) return;
+  // Too long even at the smallest face (a unit squeezed between its number and
+  // the window's edge): the neighbours give up their reserve.
+  growInto(l, widestLine(l->fontMetrics(), l->text()) + frame, l->alignment(), false,
+           Reserve::None);
 }
 
 void fitButton(QAbstractButton* b) {

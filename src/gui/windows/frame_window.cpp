@@ -270,6 +270,9 @@ void FrameWindow::placeChild(QMdiSubWindow* sub, QWidget* content, Window w, int
   if (w == Window::Form2) outer.setWidth(outerOf(Window::Form1).width());
   sub->setFixedSize(outer);
   content->setMinimumSize(0, 0);
+  // The client area as the window shows it: the texts are fitted to it (the
+  // information window is laid out wider than the store view it sits under).
+  content->resize(outer - frame);
   QPoint at(0, 0);
   if (w == Window::Form2) at = {0, outerOf(Window::Form1).height()};
   if (w == Window::Form8) at = {outerOf(Window::Form1).width(), 0};

@@ -399,6 +399,38 @@ TEST_F(EnglishGame, TheFundsFrameHoldsTheirUnit) {
   EXPECT_LT(qGray(seen.pixel(unitEnd * dpr, frameTop * dpr)), 128);
 }
 
+// The information window's texts, set longer than the Japanese, keep apart
+// on their lines and stay inside the window as it is shown (narrower than its
+// layout: as wide as the store view above it).
+TEST_F(EnglishGame, TheInformationWindowsTextsKeepApartAndWhole) {
+  auto* sub = frame.findChild<QMdiSubWindow*>("Form2");
+  QWidget* info = sub->widget();
+  QTest::qWait(50);
+  const int visibleRight = info->mapFrom(sub, sub->contentsRect().topRight()).x();
+  struct Span {
+    std::string name;
+    int left, right, top;
+  };
+  std::vector<Span> spans;
+  for (QLabel* l : info->findChildren<QLabel*>()) {
+    if (l->text().isEmpty()) continue;
+    SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
+    const int w = l->fontMetrics().horizontalAdvance(l->text());
+    const QRect r = l->contentsRect().translated(l->pos());
+    const int left = (l->alignment() & Qt::AlignRight) ? r.right() + 1 - w : r.left();
+    EXPECT_LE(left + w, r.right() + 1) << "cut by its own box";
+    EXPECT_LE(left + w, visibleRight) << "cut by the window's edge";
+    spans.push_back({l->objectName().toStdString(), left, left + w, l->y()});
+  }
+  for (const Span& a : spans) {
+    for (const Span& b : spans) {
+      if (a.top == b.top && a.left < b.left) {
+        EXPECT_GE(b.left - a.right, 2) << a.name << " runs into " << b.name;
+      }
+    }
+  }
+}
+
 TEST_F(EnglishGame, EveryDialogAndItsMessagesReadInEnglish) {
   auto check = [](QWidget* d) { expectReadable(d, d->objectName().toStdString()); };
   auto message = [&](bool yes) {
