@@ -21,6 +21,8 @@ namespace {
 constexpr int kSmallestPixels = 7;
 // The room a text keeps from its window's edges where it grows.
 constexpr int kEdge = 4;
+// Between a text and the next one on its line that it pushes aside.
+constexpr int kWordGap = 6;
 
 // Placed by its parent's layout: Qt sizes it to its text itself.
 bool laidOut(const QWidget* w) {
@@ -66,7 +68,9 @@ void growInto(QWidget* w, int need, Qt::Alignment align, bool keepLeftEdge = fal
     auto* s = qobject_cast<QWidget*>(o);
     if (!s || s == w || s->isWindow() || !s->isVisibleTo(w->parentWidget())) continue;
     const QRect g = s->geometry();
-    if (g.bottom() < r.top() || g.top() > r.bottom() || g.contains(r)) continue;
+    // On another line: a control above or below that shares a pixel or two.
+    if (std::min(g.bottom(), r.bottom()) - std::max(g.top(), r.top()) < 2 || g.contains(r))
+      continue;
     const int spare = spareOf(s, reserve);
     // A control laid over this one on purpose (a milestone's big number over
     // its first line) is no limit; a label that only touches it can give room.
@@ -116,11 +120,20 @@ void growInto(QWidget* w, int need, Qt::Alignment align, bool keepLeftEdge = fal
   }
 }
 
-// A label sized to its text (a unit after its number) may run into the
-// control on its right: that one steps right into the room it has (what a
-// label beyond it can spare), as far as it must.
-void stepAside(QWidget* w) {
-  const QRect r = w->geometry();
+// A label sized to its text (a unit after its number, a caption before its
+// value) may run, with its text at `need` pixels, into the labels on its
+// right: they step right as a row into the free room at the line's end, and
+// what that does not give, the first of them takes from the room it has (what
+// a label beyond it can spare).
+void stepAside(QWidget* w, int need) {
+  QRect r = w->geometry();
+  // A text that starts on the left is read on into what follows it: the
+  // labels after it keep a word's gap and step right as a row. A number set
+  // to the right of its box keeps its unit where the layout puts it.
+  auto* label = qobject_cast<QLabel*>(w);
+  const bool readOn = label && !(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter));
+  if (readOn) r.setWidth(std::max(r.width(), need));
+  const int gap = readOn ? kWordGap : 2;
   QWidget* parent = w->parentWidget();
   // On the same line: a control laid over part of this one on purpose (a
   // milestone's big number) is not beside it.
@@ -133,22 +146,45 @@ void stepAside(QWidget* w) {
     auto* s = qobject_cast<QLabel*>(o);
     if (!s || !beside(w, s) || s->geometry().contains(r) || r.contains(s->geometry())) continue;
     const QRect g = s->geometry();
-    if (g.left() <= r.left() || g.left() > r.right() + 2) continue;
-    const int overlap = r.right() + 3 - g.left();
+    if (g.left() <= r.left()) continue;
+    // Read on into a number set to the right of its box, what the box can
+    // spare on its left is no obstacle.
+    int starts = g.left();
+    if (readOn && (s->alignment() & Qt::AlignRight)) starts += spareOf(s);
+    int overlap = r.right() + 1 + gap - starts;
+    if (overlap <= 0) continue;
+    // The row from this label to the line's end, if it is labels only.
+    std::vector<QWidget*> row{s};
+    int end = g.right();
+    bool labelsOnly = readOn;
+    for (QObject* t : parent->children()) {
+      auto* n = qobject_cast<QWidget*>(t);
+      if (!n || n == w || !beside(s, n) || n->geometry().left() < g.left()) continue;
+      if (!qobject_cast<QLabel*>(n)) labelsOnly = false;
+      row.push_back(n);
+      end = std::max(end, n->geometry().right());
+    }
+    if (labelsOnly) {
+      const int shift = std::min(overlap, std::max(0, parent->width() - kEdge - 1 - end));
+      for (QWidget* n : row) n->move(n->x() + shift, n->y());
+      overlap -= shift;
+    }
+    if (overlap <= 0) continue;
+    const QRect h = s->geometry();
     int limit = parent->width();
     QWidget* giver = nullptr;
     for (QObject* t : parent->children()) {
       auto* n = qobject_cast<QWidget*>(t);
-      if (!n || n == w || !beside(s, n) || n->geometry().left() <= g.left()) continue;
+      if (!n || n == w || !beside(s, n) || n->geometry().left() <= h.left()) continue;
       const int edge = n->geometry().left() - 2 + spareOf(n);
       if (edge < limit) {
         limit = edge;
         giver = spareOf(n) > 0 ? n : nullptr;
       }
     }
-    const int shift = std::min(overlap, std::max(0, limit - g.right() - 1));
+    const int shift = std::min(overlap, std::max(0, limit - h.right() - 1));
     if (shift <= 0) continue;
-    s->move(g.left() + shift, g.top());
+    s->move(h.left() + shift, h.top());
     if (giver && giver->geometry().left() < s->geometry().right() + 2) {
       QRect n = giver->geometry();
       n.setLeft(s->geometry().right() + 2);
@@ -267,9 +303,10 @@ void fitLabel(QLabel* l) {
     fitWrapped(l);
     return;
   }
-  stepAside(l);
+  const int need = widestLine(l->fontMetrics(), l->text()) + frame;
+  stepAside(l, need);
   clipAtNeighbour(l);
-  growInto(l, widestLine(l->fontMetrics(), l->text()) + frame, l->alignment());
+  growInto(l, need, l->alignment());
   const QFontMetrics fm(l->font());
   if (widestLine(fm, l->text()) + frame <= l->width()) return;
   // Where the label is tall enough for two lines, a long text wraps between
