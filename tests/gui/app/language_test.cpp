@@ -410,6 +410,7 @@ TEST_F(EnglishGame, TheInformationWindowsTextsKeepApartAndWhole) {
   struct Span {
     std::string name;
     int left, right, top;
+    bool number;  // set to the right of its box, its unit just after it
   };
   std::vector<Span> spans;
   for (QLabel* l : info->findChildren<QLabel*>()) {
@@ -420,12 +421,17 @@ TEST_F(EnglishGame, TheInformationWindowsTextsKeepApartAndWhole) {
     const int left = (l->alignment() & Qt::AlignRight) ? r.right() + 1 - w : r.left();
     EXPECT_LE(left + w, r.right() + 1) << "cut by its own box";
     EXPECT_LE(left + w, visibleRight) << "cut by the window's edge";
-    spans.push_back({l->objectName().toStdString(), left, left + w, l->y()});
+    if (language() == Language::Pseudo) continue;
+    EXPECT_EQ(QFontInfo(l->font()).pixelSize(), QFontInfo(info->font()).pixelSize())
+        << "set smaller than the others";
+    spans.push_back({l->objectName().toStdString(), left, left + w, l->y(),
+                     bool(l->alignment() & Qt::AlignRight)});
   }
   for (const Span& a : spans) {
     for (const Span& b : spans) {
       if (a.top == b.top && a.left < b.left) {
-        EXPECT_GE(b.left - a.right, 2) << a.name << " runs into " << b.name;
+        // A word's gap after a word; a number and its unit may stand closer.
+        EXPECT_GE(b.left - a.right, a.number ? 2 : 4) << a.name << " runs into " << b.name;
       }
     }
   }
