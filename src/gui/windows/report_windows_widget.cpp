@@ -66,9 +66,14 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
   // A unit wider than 円 (" yen") takes its room from the amounts, and both
   // keep clear of the rules on either side.
   const QString unitText = QCoreApplication::translate("ReportWindows", "円");
-  const int unitW = std::max(kUnitW, fontMetrics().horizontalAdvance(unitText) + 1);
-  const int inset = unitW > kUnitW ? 2 : 0;
-  const int cellW = kColumnW - unitW - 2 * inset;
+  // The amounts come first: a unit takes at most two fifths of its column and
+  // is set narrower if it needs more.
+  const int unitW =
+      std::clamp(fontMetrics().horizontalAdvance(unitText) + 1, kUnitW, kColumnW * 2 / 5);
+  // The rule after a column stands 2 pixels inside it: the unit ends 2 before
+  // it, and 2 after its amount, as translated texts keep apart.
+  const int inset = unitW > kUnitW ? 2 : 0, gap = inset, after = unitW > kUnitW ? 4 : 0;
+  const int cellW = kColumnW - unitW - inset - gap - after;
   const DetailSheet sheet = detailSheetOf(game_.s);
   for (int r = 0; r <= kSheetRows; ++r) {
     const int y = r == kSheetRows ? kTotalTop : kTop + r * kRowHeight;
@@ -84,7 +89,8 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
       v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       v->setGeometry(kNameW + c * kColumnW + inset, y, cellW, kRowHeight);
       auto* unit = new QLabel(unitText, this);
-      unit->setGeometry(kNameW + c * kColumnW + inset + cellW, y, unitW, kRowHeight);
+      unit->setGeometry(kNameW + c * kColumnW + inset + cellW + gap, y, unitW, kRowHeight);
+      fitTextWidth(unit);
     }
   }
   if (QtPlatform* p = QtPlatform::of(game_.platform))

@@ -289,6 +289,13 @@ void expectApart(QWidget* parent, const std::string& where) {
 // Every text a window shows: translated, inside its control by the metrics of
 // the face it is drawn in, and clear of the texts beside it.
 void expectReadable(QWidget* root, const std::string& where) {
+  // HIBARI_SHOTS=FOLDER keeps a picture of each window looked at, to look at
+  // the layout as a player sees it.
+  if (const QString shots = qEnvironmentVariable("HIBARI_SHOTS"); !shots.isEmpty()) {
+    QString name = QString::fromStdString(where).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+    root->grab().save(
+        QStringLiteral("%1/%2-x%3.png").arg(shots, name).arg(qRound(root->devicePixelRatioF())));
+  }
   if (!root->layout()) expectApart(root, where);
   QList<QWidget*> widgets = root->findChildren<QWidget*>();
   widgets.prepend(root);
@@ -397,6 +404,34 @@ TEST_F(EnglishGame, TheFundsFrameHoldsTheirUnit) {
   const int unitEnd = unit->x() + unit->fontMetrics().horizontalAdvance(unit->text());
   const int frameTop = 6;  // px(90)
   EXPECT_LT(qGray(seen.pixel(unitEnd * dpr, frameTop * dpr)), 128);
+}
+
+// The monthly sheet's amounts and units, " yen" wider than 円, keep a pixel's
+// light on both sides of every rule between the columns.
+TEST_F(EnglishGame, TheMonthlySheetsTextsKeepClearOfItsRules) {
+  s.monthAdvertising = 2000000;  // a seven-digit expense, a negative total
+  runMenuCommand(g, "URIAGEg");
+  QTest::qWait(50);
+  auto* sub = frame.findChild<QMdiSubWindow*>("Form14");
+  ASSERT_NE(sub, nullptr);
+  const QImage seen = sub->widget()->grab().toImage();
+  auto dark = [&](int x, int y) { return qGray(seen.pixel(x, y)) < 160; };
+  // A rule: a column dark from the headings to below the last row.
+  const int top = seen.height() / 4, bottom = seen.height() * 3 / 4;
+  int rules = 0;
+  for (int x = 1; x + 1 < seen.width(); ++x) {
+    bool rule = true;
+    for (int y = top; y <= bottom && rule; ++y) rule = dark(x, y);
+    if (!rule) continue;
+    ++rules;
+    for (int y = top; y <= bottom; ++y) {
+      EXPECT_FALSE(dark(x - 1, y) && !dark(x - 1, top))
+          << "text against the rule at x " << x << ", y " << y;
+      EXPECT_FALSE(dark(x + 1, y) && !dark(x + 1, top))
+          << "text against the rule at x " << x << ", y " << y;
+    }
+  }
+  EXPECT_GE(rules, 3);
 }
 
 // The information window's texts, set longer than the Japanese, keep apart
