@@ -30,17 +30,25 @@ void connectYesNo(GameDialog& dialog, Game& g, Window w, QPushButton* yes, QPush
   });
 }
 
-// A bold label whose runs of blanks start a new line, as the texts are
-// written: it is as wide as its widest run of words, whatever the font.
+// A bold label whose blanks start a new line, as the Japanese texts are
+// written: it is as wide as its widest line, whatever the font. A blank
+// between two words of a Latin script only parts the words.
 QLabel* boldLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
                   int pixelSize = 13) {
   QLabel* l = label(parent, name, caption, left, top);
   l->setFont(gothicP(pixelSize, true));
   l->setWordWrap(true);
+  auto latin = [](QChar c) { return c.script() == QChar::Script_Latin; };
+  QStringList lines;
+  for (const QString& run : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!lines.isEmpty() && latin(lines.back().back()) && latin(run.front()))
+      lines.back() += QLatin1Char(' ') + run;
+    else
+      lines.append(run);
+  }
   const QFontMetrics metrics(l->font());
   int width = 0;
-  for (const QString& run : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-    width = std::max(width, metrics.horizontalAdvance(run));
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
   l->setFixedWidth(width + 2);
   l->setFixedHeight(l->heightForWidth(width + 2));
   return l;
