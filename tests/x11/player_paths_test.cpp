@@ -16,12 +16,30 @@
 
 #include "state/save_file.h"
 #include "state/startup.h"
+#include "support/busy_shop.h"
 #include "x11/desktop.h"
 #include "x11/game_session.h"
-#include "x11/shop_saves.h"
 
 namespace hibari::x11 {
 namespace {
+
+using testing::BusyShop;
+using testing::busyShopSave;
+
+// The busy shop with every feature and panel behind it and a part-timer
+// buying on floor 1, so no window waits for the player.
+BusyShop calmShop() {
+  return {.visitors = 2000, .everyFeatureShown = true, .partTimerBuys = true};
+}
+
+BusyShop calmShop(int speed, int year = 1, int month = 4, int week = 1) {
+  BusyShop shop = calmShop();
+  shop.speed = speed;
+  shop.year = year;
+  shop.month = month;
+  shop.week = week;
+  return shop;
+}
 
 // The magazine feature's 閉じる, in the window's own pixels at scale 1.
 constexpr int kFeatureCloseX = 193, kFeatureCloseY = 52;
@@ -88,7 +106,7 @@ TEST_F(PlayerPath, NewGameRunsAtVeryFastAndStops) {
 // keyboard and with the mouse.
 TEST_F(PlayerPath, AGameKilledMidPlayComesBackAndPlaysOn) {
   Desktop& d = desktop();
-  const fs::path save = writeFile("calm.hr2", shopSave({}));
+  const fs::path save = writeFile("calm.hr2", busyShopSave(calmShop()));
   const fs::path state = d.home() / "state";
   Date lastShown;
   double weeksPerSecond = 0;
@@ -169,7 +187,7 @@ TEST_F(PlayerPath, AGameKilledMidPlayComesBackAndPlaysOn) {
 // ended within half a second, and its recovery journal is gone.
 TEST_F(PlayerPath, TheCloseBoxAndExitEndTheProgramAtOnce) {
   Desktop& d = desktop();
-  const fs::path save = writeFile("calm.hr2", shopSave({}));
+  const fs::path save = writeFile("calm.hr2", busyShopSave(calmShop()));
   for (bool closeBox : {true, false}) {
     SCOPED_TRACE(closeBox ? "the close box" : "終了");
     // The sanitizer build's leak scan at exit takes seconds: this measures
@@ -284,9 +302,9 @@ std::optional<WindowInfo> waitForSeller(Desktop& d, GameSession& game, Ms limit)
 // player's held key.
 TEST_F(PlayerPath, AKeyHeldOnRaiseClimbsAsTheMouseDoes) {
   Desktop& d = desktop();
-  ShopSave shop;
+  BusyShop shop = calmShop();
   shop.partTimerBuys = false;
-  const fs::path save = writeFile("sellers.hr2", shopSave(shop));
+  const fs::path save = writeFile("sellers.hr2", busyShopSave(shop));
   const fs::path journal = d.home() / "game.journal";
   struct Round {
     bool key;
@@ -384,7 +402,7 @@ TEST_F(PlayerPath, AtScaleTwoPicturesAreWholeTwoByTwoPixels) {
 // frame and every window it opens from the menus lie wholly on the screen.
 TEST_F(PlayerPath, TheAutomaticScaleKeepsEveryWindowOnScreen) {
   Desktop& d = desktop(1280, 1024);
-  const fs::path save = writeFile("calm.hr2", shopSave({.speed = 5}));
+  const fs::path save = writeFile("calm.hr2", busyShopSave(calmShop(5)));
   GameSession game(d, {save.string()});
   ASSERT_TRUE(game.waitForDate([](const Date&) { return true; }, 30000ms)) << game.caption();
   const auto frame = game.frame();
@@ -487,7 +505,7 @@ class LoadPath : public PlayerPath, public ::testing::WithParamInterface<Lang> {
 TEST_P(LoadPath, ASaveChosenByTypingItsNameLoads) {
   const Lang lang = GetParam();
   Desktop& d = desktop();
-  writeFile("shop.hr2", shopSave({.speed = 5, .year = 3, .month = 7, .week = 2}));
+  writeFile("shop.hr2", busyShopSave(calmShop(5, 3, 7, 2)));
   std::vector<std::string> args = {"--scale", "1"};
   if (lang == Lang::English) args.insert(args.end(), {"--lang", "en"});
   GameSession game(d, args, {}, lang);
@@ -524,10 +542,8 @@ class MilestonePath : public PlayerPath, public ::testing::WithParamInterface<in
 
 TEST_P(MilestonePath, FeaturesPanelAndSellersComeOneWindowAtATime) {
   Desktop& d = desktop(1920, 1080);
-  const fs::path save = writeFile("milestone.hr2", shopSave({.visitors = GetParam(),
-                                                             .featuresShown = false,
-                                                             .partTimerBuys = false,
-                                                             .cleanWeeks = 9}));
+  const fs::path save =
+      writeFile("milestone.hr2", busyShopSave({.visitors = GetParam(), .cleanWeeks = 9}));
   GameSession game(d, {"--scale", "2", save.string()});
   ASSERT_TRUE(game.frame());
   std::map<XWindow, Clock::time_point> firstSeen;

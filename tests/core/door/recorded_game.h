@@ -15,13 +15,14 @@
 
 #include "customers/customer_info.h"
 #include "customers/purchase.h"
-#include "platform/headless_platform.h"
 #include "door/input.h"
 #include "door/journal.h"
+#include "platform/headless_platform.h"
 #include "sim_cli/virtual_clock.h"
 #include "state/game.h"
 #include "state/save_file.h"
 #include "state/startup.h"
+#include "support/busy_shop.h"
 
 namespace hibari::testing {
 
@@ -117,22 +118,6 @@ class RecordedGame {
     };
   }
 };
-
-// A game in progress as a file holds it: busy, with the 1000th visitor near.
-inline std::string busyShopSave(std::int64_t visitors = 990) {
-  HeadlessPlatform p;
-  Game g(p);
-  startUp(g);
-  g.rng.seed(7);
-  newGame(g);
-  g.s.fame = 70;
-  g.s.popularity = 60;
-  g.s.visitorCount = static_cast<int>(visitors);
-  g.s.floors[1].shelfCount = 10;
-  g.s.funds = 3000000;
-  chooseSpeed(g, 1);
-  return encodeSave(g.s, currentSaveFlags(g)).value();
-}
 
 inline std::string readText(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -22,27 +22,11 @@
 #include "gui/window_support.h"
 #include "platform/headless_platform.h"
 #include "state/startup.h"
+#include "support/busy_shop.h"
 #include "windows/store_view_widget.h"
 
 namespace hibari::testing {
 namespace {
-
-// A busy shop a few visitors short of the 1000th, at 超高速.
-std::string busyShop() {
-  HeadlessPlatform p;
-  Game g(p);
-  startUp(g);
-  g.rng.seed(7);
-  newGame(g);
-  g.s.featureNewShopShown = 1;
-  g.s.fame = 70;
-  g.s.popularity = 60;
-  g.s.visitorCount = 985;
-  g.s.floors[1].shelfCount = 10;
-  g.s.funds = 3000000;
-  chooseSpeed(g, 1);
-  return encodeSave(g.s, currentSaveFlags(g)).value();
-}
 
 std::string readAll(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -73,7 +57,7 @@ TEST(ReplayWindowTest, AGamePlayedInTheWindowReplaysInTheRunnerToEveryCheckpoint
   const auto journal = dir / "game.journal";
   const auto shop = dir / "shop.hr2";
   const auto mid = dir / "mid.hr2";
-  writeBytes(shop, busyShop());
+  writeBytes(shop, busyShopSave({.visitors = 985, .newShopFeatureShown = true}));
 
   int purchases = 0;
   int features = 0;
