@@ -2,11 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QObject>
 #include <QTimer>
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "app/game_app.h"
 #include "app/language.h"
@@ -18,42 +15,6 @@ namespace hibari {
 
 namespace {
 
-// Tells every listener of the game, in the order they were added. It lives as
-// long as the frame, which outlives the game record.
-class Observers : public QObject, public InputObserver {
- public:
-  explicit Observers(GameApp& app) : QObject(&app.frame), app_(app) {
-    setObjectName(QStringLiteral("hibari-observers"));
-  }
-  void add(InputObserver* o) {
-    list_.push_back(o);
-    app_.game.observer = this;
-  }
-  void remove(InputObserver* o) {
-    list_.erase(std::remove(list_.begin(), list_.end(), o), list_.end());
-    if (list_.empty() && app_.game.observer == this) app_.game.observer = nullptr;
-  }
-  void dispatching(const Game& g, const Input& in) override {
-    for (InputObserver* o : list_) o->dispatching(g, in);
-  }
-  void dispatched(const Game& g, const Input& in, const SaveFacts* facts) override {
-    for (InputObserver* o : list_) o->dispatched(g, in, facts);
-  }
-  void answered(bool yes) override {
-    for (InputObserver* o : list_) o->answered(yes);
-  }
-  void noticeClosed() override {
-    for (InputObserver* o : list_) o->noticeClosed();
-  }
-  void modalEnded(Window w) override {
-    for (InputObserver* o : list_) o->modalEnded(w);
-  }
-
- private:
-  GameApp& app_;
-  std::vector<InputObserver*> list_;
-};
-
 // Holds the journal for as long as the frame lives. The frame outlives the
 // game record, so the game's observer never points at a freed writer.
 class Recording : public QObject {
@@ -61,7 +22,7 @@ class Recording : public QObject {
   Recording(GameApp& app, std::unique_ptr<JournalWriter> writer, std::string path)
       : QObject(&app.frame), app_(app), writer_(std::move(writer)), path_(std::move(path)) {
     setObjectName(QStringLiteral("hibari-recording"));
-    addObserver(app_, writer_.get());
+    app_.game.observers.add(writer_.get());
     // A write that fails (a full disk) stops the journal; the player hears of
     // it once, and the game goes on.
     watch_.setInterval(1000);
@@ -73,7 +34,7 @@ class Recording : public QObject {
   void finish() {
     if (finished_) return;
     finished_ = true;
-    removeObserver(app_, writer_.get());
+    app_.game.observers.remove(writer_.get());
     writer_->finish(app_.game);
   }
 
@@ -84,13 +45,13 @@ class Recording : public QObject {
     if (!snapshot) return;
     // The old writer is closed first: nothing of it may land in the new file.
     const std::uint64_t seed = writer_->seed();
-    removeObserver(app_, writer_.get());
+    app_.game.observers.remove(writer_.get());
     writer_.reset();
     std::FILE* f = std::fopen(path_.c_str(), "w");
     writer_ = f ? std::make_unique<JournalWriter>(f, 0, seed, *snapshot)
                 : std::make_unique<JournalWriter>(nullptr);
     if (!f) lost_ = true;
-    addObserver(app_, writer_.get());
+    app_.game.observers.add(writer_.get());
   }
 
  private:
@@ -150,19 +111,6 @@ void recordFromHere(GameApp& app) {
 
 void stopRecording(GameApp& app) {
   if (Recording* r = recordingOf(app)) r->finish();
-}
-
-void addObserver(GameApp& app, InputObserver* observer) {
-  auto* list = app.frame.findChild<Observers*>(QStringLiteral("hibari-observers"),
-                                               Qt::FindDirectChildrenOnly);
-  if (!list) list = new Observers(app);
-  list->add(observer);
-}
-
-void removeObserver(GameApp& app, InputObserver* observer) {
-  if (auto* list = app.frame.findChild<Observers*>(QStringLiteral("hibari-observers"),
-                                                   Qt::FindDirectChildrenOnly))
-    list->remove(observer);
 }
 
 }  // namespace hibari

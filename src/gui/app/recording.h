@@ -5,7 +5,6 @@
 namespace hibari {
 
 class GameApp;
-class InputObserver;
 
 // Starts writing the journal of the game being played to `path`. False, with
 // a one-line reason in `error`, when the journal cannot be written.
@@ -21,10 +20,5 @@ void recordFromHere(GameApp& app);
 // Ends the journal with its closing checkpoint and exit line (the program's
 // quitting does it by itself). Nothing happens when the game is not recorded.
 void stopRecording(GameApp& app);
-
-// The game's listeners: the journal of --record and the recovery journal both
-// hear every input. An observer added is told until it is removed.
-void addObserver(GameApp& app, InputObserver* observer);
-void removeObserver(GameApp& app, InputObserver* observer);
 
 }  // namespace hibari

@@ -30,7 +30,7 @@ class RecoveryHolder : public QObject {
   RecoveryHolder(GameApp& app, std::unique_ptr<RecoveryJournal> journal)
       : QObject(&app.frame), app_(app), journal_(std::move(journal)) {
     setObjectName(QStringLiteral("hibari-recovery"));
-    addObserver(app_, journal_.get());
+    app_.game.observers.add(journal_.get());
     // Flushed after every line, the journal outlives a killed program; once
     // a second it is put on the disk itself, so it outlives a power cut.
     watch_.setInterval(1000);
@@ -50,7 +50,7 @@ class RecoveryHolder : public QObject {
     journal_->sync();
     if (!journal_->failed() || told_) return;
     told_ = true;
-    removeObserver(app_, journal_.get());
+    app_.game.observers.remove(journal_.get());
     // Our own notice, not the game's: it is not part of the game.
     QMessageBox box(
         QMessageBox::Warning, title(),
@@ -64,7 +64,7 @@ class RecoveryHolder : public QObject {
 
   void cleanEnd() {
     watch_.stop();
-    removeObserver(app_, journal_.get());
+    app_.game.observers.remove(journal_.get());
     journal_->remove();
   }
 

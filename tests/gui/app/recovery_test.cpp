@@ -378,13 +378,13 @@ TEST_F(RecoveryWindowTest, TheQuestionComesBeforeTheFileNamedOnTheCommandLine) {
       ASSERT_TRUE(journal) << error;
       HeadlessPlatform p;
       Game g(p);
-      p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObserver(g, e); };
+      p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObservers(g, e); };
       startUp(g);
-      g.observer = journal.get();
+      g.observers.add(journal.get());
       dispatch(g, Input::load(testing::busyShopSave(500)));
       for (int t = 0; t < 1000; ++t) dispatch(g, Input::fired(TimerId::MainTick));  // a checkpoint
       interruptedHash = saveStateHash(g);
-      g.observer = nullptr;
+      g.observers.remove(journal.get());
     }  // the program is gone; its journal stays
 
     GameApp app;
@@ -523,10 +523,10 @@ TEST_F(RecoveryWindowTest, ManyJournalsUnderALowFileLimitAreLookedAtOneAtATime) 
     HeadlessPlatform p;
     Game g(p);
     startUp(g);
-    g.observer = journal.get();
+    g.observers.add(journal.get());
     dispatch(g, Input::load(calmShopSave()));
     for (int t = 0; t < 20; ++t) dispatch(g, Input::fired(TimerId::MainTick));
-    g.observer = nullptr;
+    g.observers.remove(journal.get());
     const std::string text = testing::readText(journal->path());
     for (int i = 0; i < 1100; ++i)
       testing::writeText(folder() / ("game-" + std::to_string(1000 + i) + "-1-1.journal"), text);
