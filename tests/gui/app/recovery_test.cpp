@@ -24,6 +24,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/recording.h"
 #include "core/door/recorded_game.h"
 #include "core/state/save_test_support.h"
 #include "door/replay.h"
@@ -448,6 +449,35 @@ TEST_F(RecoveryWindowTest, TheCleanEndsLeaveNoJournal) {
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(journalsIn(folder()).empty());
   }
+}
+
+// A game that goes without a clean end (its GameApp deleted, as a kill leaves
+// it) takes its services with it but not their files: the recovery journal
+// stays, unlocked for the next program, and restores the game as it stood;
+// the recorded journal ends where it stood, without its exit line.
+TEST_F(RecoveryWindowTest, AGameThatGoesWithoutACleanEndLeavesItsJournals) {
+  const fs::path recorded = dir / "played.journal";
+  fs::path left;
+  std::uint64_t hash = 0;
+  {
+    GameApp app;
+    ASSERT_TRUE(startRecording(app, QString::fromStdString(recorded.string()), nullptr));
+    startGame(app, (dir / "calm.hr2").string(), folder());
+    ASSERT_TRUE(waitFor([&] { return app.game.s.tickCount.get() > 2; }, 10000));
+    dispatch(app.game, Input::command("stopp"));
+    ASSERT_NE(recoveryJournalOf(app), nullptr);
+    left = recoveryJournalOf(app)->path();
+    hash = saveStateHash(app.game);
+  }
+  EXPECT_EQ(findOrphanJournals(folder()), std::vector<fs::path>{left});
+  std::string why;
+  const auto restored = restoreJournal(left, &why);
+  ASSERT_TRUE(restored) << why;
+  EXPECT_EQ(restored->hash, hash);
+  const std::string text = testing::readText(recorded);
+  EXPECT_TRUE(text.starts_with("hibari2-journal 1\nseed ")) << text;
+  EXPECT_EQ(text.find(" exit"), std::string::npos) << text;
+  fs::remove(left);
 }
 
 // Two games at once: two programs, two journals, each locked by its own; once
