@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless_platform.h"
 #include "door/input.h"
 #include "door/journal.h"
+#include "platform/headless_platform.h"
 #include "state/game.h"
 #include "state/startup.h"
 
@@ -58,7 +58,7 @@ void play(benchmark::State& state, bool record) {
   std::unique_ptr<JournalWriter> writer;
   if (record) {
     writer = JournalWriter::create(path.string(), nullptr);
-    g.observer = writer.get();
+    g.observers.add(writer.get());
     dispatch(g, Input::seeded(3));
   }
   std::int64_t ms = 0;
@@ -68,7 +68,7 @@ void play(benchmark::State& state, bool record) {
   }
   state.SetItemsProcessed(state.iterations());
   if (record) {
-    g.observer = nullptr;
+    g.observers.remove(writer.get());
     writer->finish(g);
     std::error_code ec;
     const double bytes = static_cast<double>(std::filesystem::file_size(path, ec));

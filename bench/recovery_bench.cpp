@@ -72,9 +72,9 @@ struct Played {
   explicit Played(const fs::path& folder) {
     std::string error;
     journal = RecoveryJournal::open(folder, &error);
-    platform.onEvent = [this](const HeadlessPlatform::Event& e) { tellObserver(g, e); };
+    platform.onEvent = [this](const HeadlessPlatform::Event& e) { tellObservers(g, e); };
     startUp(g);
-    g.observer = journal.get();
+    g.observers.add(journal.get());
     dispatch(g, Input::seeded(5));
   }
   // One millisecond of play with a main tick every `tickMs`.
@@ -111,7 +111,7 @@ void RecoveryJournalCost(benchmark::State& state) {
   state.counters["largest_MB"] = static_cast<double>(p.largest) / 1e6;
   state.counters["restarts_per_hour"] = p.journal->restarts() / hoursPlayed;
   state.counters["game_over"] = p.g.ui.gameOver;
-  p.g.observer = nullptr;
+  p.g.observers.remove(p.journal.get());
   fs::remove_all(folder);
 }
 // An hour of play each (a second of play an iteration).
@@ -144,7 +144,7 @@ void Restore(benchmark::State& state) {
     played = ms;
     over = p.g.ui.gameOver;
     journal = p.journal->path();
-    p.g.observer = nullptr;
+    p.g.observers.remove(p.journal.get());
   }  // killed: the journal stays
   std::uint64_t hash = 0;
   std::int64_t ticks = 0;

@@ -133,8 +133,8 @@ std::optional<Options> parseArgs(int argc, char** argv) {
       continue;
     }
     static constexpr std::string_view kWithValue[] = {
-        "--load",     "--seed",     "--ticks", "--speed", "--answer",
-        "--purchase", "--magazine", "--save",  "--plan",  "--replay", "--record"};
+        "--load",     "--seed", "--ticks", "--speed",  "--answer", "--purchase",
+        "--magazine", "--save", "--plan",  "--replay", "--record"};
     bool known = false;
     for (auto k : kWithValue) known = known || arg == k;
     if (!known) return bad("unknown option " + std::string(arg));
@@ -339,14 +339,14 @@ int run(const Options& o) {
       std::fprintf(stderr, "hibari2-sim: %s\n", why.c_str());
       return kBadArguments;
     }
-    g.observer = journal.get();
+    g.observers.add(journal.get());
   }
 
   platform.defaultAnswer = o.answer;
   platform.onEvent = [&clock, &g](const HeadlessPlatform::Event& e) {
     using E = HeadlessPlatform::Event;
     printShown(g, e);
-    tellObserver(g, e);
+    tellObservers(g, e);
     if ((e.kind == E::TickOn && e.flag) || e.kind == E::TickInterval) {
       clock.restartMainTick();
     }
@@ -404,7 +404,7 @@ int run(const Options& o) {
   int status = ran || !ended ? kFinished : kGameEnded;
   if (journal) {
     journal->finish(g);
-    g.observer = nullptr;
+    g.observers.remove(journal.get());
     if (journal->failed()) {
       std::fprintf(stderr, "hibari2-sim: the journal %s could not be written whole\n",
                    o.record->c_str());

@@ -891,7 +891,7 @@ class Run {
         return false;
       }
       EventCounter counter(f_, origin_);
-      addObserver(app, &counter);
+      app.game.observers.add(&counter);
       std::string file;
       if (rng_() % 2 != 0)
         file = (files_ + QStringLiteral("/start-%1.hr2").arg(rng_() % std::size(kStarts)))
@@ -961,7 +961,7 @@ class Run {
       (void)began;
       QApplication::exec();
       stopRecording(app);
-      removeObserver(app, &counter);
+      app.game.observers.remove(&counter);
       playedHash = saveStateHash(app.game);
       ending = player.ending;
       if (failure.empty()) failure = player.failure;

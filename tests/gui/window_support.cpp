@@ -22,11 +22,11 @@ constexpr int kMaxIdlePolls = 2000;
 
 ControlCounter::ControlCounter(Game& g, Window w, const char* control)
     : g_(g), window_(w), control_(control) {
-  g_.observer = this;
+  g_.observers.add(this);
 }
 
 ControlCounter::~ControlCounter() {
-  g_.observer = nullptr;
+  g_.observers.remove(this);
 }
 
 void ControlCounter::dispatched(const Game&, const Input& in, const SaveFacts*) {

@@ -317,9 +317,9 @@ bool fire(Game& g, TimerId id) {
   const TimerRow& row = timerRow(id);
   if (!row.runs(g)) return false;
   Applying applying(g.applying);
-  if (g.observer) g.observer->dispatching(g, Input::fired(id));
+  if (!g.observers.empty()) g.observers.dispatching(g, Input::fired(id));
   row.handler(g);
-  if (g.observer) g.observer->dispatched(g, Input::fired(id), nullptr);
+  if (!g.observers.empty()) g.observers.dispatched(g, Input::fired(id), nullptr);
   return true;
 }
 
@@ -341,7 +341,7 @@ bool dispatch(Game& g, const Input& in, LoadResult* loaded) {
   }
 
   Applying applying(g.applying);
-  if (g.observer) g.observer->dispatching(g, in);
+  g.observers.dispatching(g, in);
   std::optional<SaveFacts> facts;
   switch (in.kind) {
     case Input::Kind::Timer:  // applied by fire
@@ -380,7 +380,7 @@ bool dispatch(Game& g, const Input& in, LoadResult* loaded) {
       g.rng.seed(in.seed);
       break;
   }
-  if (g.observer) g.observer->dispatched(g, in, facts ? &*facts : nullptr);
+  g.observers.dispatched(g, in, facts ? &*facts : nullptr);
   return true;
 }
 

@@ -6,9 +6,10 @@
 // the random source — is an Input applied by dispatch() (a timer firing may
 // come through fire(), which is the same door without the Input in hand).
 // The game's windows
-// and the runner's replay both come through here, so a journal listening at
-// Game::observer sees all of it. The answers given to questions are the
-// platform's (Platform::ask); the platforms report them to the observer.
+// and the runner's replay both come through here, so a journal in the game's
+// list of observers (Game::observers: add, remove) sees all of it. The
+// answers given to questions are the platform's (Platform::ask); the
+// platforms report them to the observers.
 
 #include <array>
 #include <cstdint>
@@ -65,12 +66,12 @@ struct Input {
 };
 
 // Applies one input; false when it does not apply now, and then nothing
-// happened and the observer was not told: a timer whose row does not run, an
+// happened and the observers were not told: a timer whose row does not run, an
 // unknown command or control. A load tells `loaded` how it went.
 bool dispatch(Game& g, const Input& in, LoadResult* loaded = nullptr);
 
 // A timer of the table firing: what dispatch(g, Input::fired(id)) does, and
-// what the clocks call. The input is fetched only for an observer: a clock
+// what the clocks call. The input is fetched only when someone listens: a clock
 // fires some thirteen timers a main tick.
 bool fire(Game& g, TimerId id);
 

@@ -126,10 +126,9 @@ std::string entryText(const Input& in) {
 
 }  // namespace
 
-void tellObserver(const Game& g, const HeadlessPlatform::Event& e) {
-  if (g.observer == nullptr) return;
-  if (e.kind == HeadlessPlatform::Event::Question) g.observer->answered(e.flag);
-  if (e.kind == HeadlessPlatform::Event::Notice) g.observer->noticeClosed();
+void tellObservers(const Game& g, const HeadlessPlatform::Event& e) {
+  if (e.kind == HeadlessPlatform::Event::Question) g.observers.answered(e.flag);
+  if (e.kind == HeadlessPlatform::Event::Notice) g.observers.noticeClosed();
 }
 
 bool journaledTimer(TimerId id) {

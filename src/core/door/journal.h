@@ -55,8 +55,8 @@ inline constexpr std::uintmax_t kMaxJournalBytes = 256u << 20;
 std::optional<std::string> journalPathProblem(const std::string& path);
 
 // What a headless player did in a message box (a question's answer, a
-// notice's OK) told to the game's observer, as the window's platform tells it.
-void tellObserver(const Game& g, const HeadlessPlatform::Event& e);
+// notice's OK) told to the game's observers, as the window's platform tells them.
+void tellObservers(const Game& g, const HeadlessPlatform::Event& e);
 
 // Timer rows that only draw what the record says and change nothing in it;
 // they are not journaled.

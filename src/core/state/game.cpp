@@ -119,7 +119,7 @@ void runModal(Game& g, Window w) {
   g.ui.windowOpen[static_cast<int>(w)] = true;
   g.platform.runModal(w);
   g.ui.windowOpen[static_cast<int>(w)] = false;
-  if (g.observer) g.observer->modalEnded(w);
+  g.observers.modalEnded(w);
 }
 
 void applySpeed(Game& g, int speedSetting) {

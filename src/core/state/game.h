@@ -94,9 +94,9 @@ struct Game {
   // Inputs being applied, one inside another while modal windows wait: while
   // any is, a window the game closes may still have its own handler running.
   int applying = 0;
-  // Told of every input the dispatcher applies (src/core/door/input.h); null when
-  // nobody records the game.
-  InputObserver* observer = nullptr;
+  // Told of every input the dispatcher applies (src/core/door/input.h); empty
+  // when nobody records the game.
+  InputObservers observers;
 };
 
 // Menu and window effects: update the mirror and tell the platform.

@@ -2,7 +2,11 @@
 
 // Whoever listens to everything the outside world does to a game: each input
 // as the dispatcher applies it, the answers given to questions, the notices
-// closed and the modal windows ended. A journal is the one listener.
+// closed and the modal windows ended: the journal of a recorded game, the
+// recovery journal, a test that counts what reaches the rules.
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -32,6 +36,38 @@ class InputObserver {
   virtual void noticeClosed() = 0;
   // A modal window's run has returned.
   virtual void modalEnded(Window w) = 0;
+};
+
+// The game's listeners (Game::observers), each told in the order they were
+// added until it is removed. None may be added or removed while they are
+// being told (from inside an input): add at a quiet moment.
+class InputObservers {
+ public:
+  // Adding one that listens already changes nothing.
+  void add(InputObserver* o) {
+    if (std::find(list_.begin(), list_.end(), o) == list_.end()) list_.push_back(o);
+  }
+  void remove(InputObserver* o) { std::erase(list_, o); }
+  bool empty() const { return list_.empty(); }
+
+  void dispatching(const Game& g, const Input& in) const {
+    for (InputObserver* o : list_) o->dispatching(g, in);
+  }
+  void dispatched(const Game& g, const Input& in, const SaveFacts* facts) const {
+    for (InputObserver* o : list_) o->dispatched(g, in, facts);
+  }
+  void answered(bool yes) const {
+    for (InputObserver* o : list_) o->answered(yes);
+  }
+  void noticeClosed() const {
+    for (InputObserver* o : list_) o->noticeClosed();
+  }
+  void modalEnded(Window w) const {
+    for (InputObserver* o : list_) o->modalEnded(w);
+  }
+
+ private:
+  std::vector<InputObserver*> list_;
 };
 
 }  // namespace hibari

@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "app/language.h"
+#include "app/recording.h"
+#include "app/recovery.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/key_hold.h"
 #include "door/input.h"
@@ -65,6 +67,14 @@ GameApp::GameApp(TimeSource time) : clock(game, time) {
         return nullptr;
     }
   };
+  // Every clean end leaves through the event loop, before the windows go.
+  cleanEnd_ =
+      QObject::connect(qApp, &QCoreApplication::aboutToQuit, &frame, [this] { endCleanly(); });
+}
+
+void GameApp::endCleanly() {
+  if (recording) recording->finish();
+  if (recovery) recovery->cleanEnd();
 }
 
 void GameApp::start(const std::string& file) {
@@ -79,10 +89,14 @@ void GameApp::start(const std::string& file) {
 }
 
 GameApp::~GameApp() {
+  QObject::disconnect(cleanEnd_);
   // The windows go while the game, its clock and the frame still exist.
   platform.clock = nullptr;
   platform.game = nullptr;
   qDeleteAll(frame.findChildren<QMdiSubWindow*>());
+  // Then the services, while the game they listen to is still whole.
+  recovery.reset();
+  recording.reset();
 }
 
 }  // namespace hibari

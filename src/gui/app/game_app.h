@@ -6,7 +6,9 @@
 // play the game a person plays.
 
 #include <QApplication>
+#include <QMetaObject>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,9 @@
 #include "windows/frame_window.h"
 
 namespace hibari {
+
+class Recording;
+class Recovery;
 
 // What the application needs once, before any window: the pictures, the
 // program icon, the fonts the texts are set in, and Qt's own texts (buttons of
@@ -41,6 +46,20 @@ class GameApp {
   QtPlatform platform{frame};
   Game game{platform};
   GameClock clock;
+  // The services that listen to the game (Game::observers): the journal of
+  // --record (startRecording) and the recovery journal (startGame). They go
+  // after the windows and before the game, the recovery journal first, each
+  // leaving the game's list; what they wrote stays on the disk unless the
+  // program ended cleanly.
+  std::unique_ptr<Recording> recording;
+  std::unique_ptr<Recovery> recovery;
+
+ private:
+  // 終了, or the close box answered はい (after a game over too): the recorded
+  // journal gets its exit line, then the recovery journal goes, since nothing
+  // is left to restore.
+  void endCleanly();
+  QMetaObject::Connection cleanEnd_;
 };
 
 }  // namespace hibari

@@ -63,7 +63,7 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::notify(const Message& m) {
   QMessageBox box(toQt(m.icon), title(m), q(m.text), QMessageBox::Ok, &frame_);
   execHoldingTheTick(box);
-  if (game && game->observer) game->observer->noticeClosed();
+  if (game) game->observers.noticeClosed();
 }
 
 bool QtPlatform::ask(const Message& m) {
@@ -71,7 +71,7 @@ bool QtPlatform::ask(const Message& m) {
   box.setDefaultButton(m.defaultButton == DefaultButton::Second ? QMessageBox::No
                                                                 : QMessageBox::Yes);
   const bool yes = execHoldingTheTick(box) == QMessageBox::Yes;
-  if (game && game->observer) game->observer->answered(yes);
+  if (game) game->observers.answered(yes);
   return yes;
 }
 

@@ -49,8 +49,8 @@ class QtPlatform : public QObject, public Platform {
 
   // The clock whose main tick the switches drive; set by the wiring.
   GameClock* clock = nullptr;
-  // The game whose observer (a journal) hears the answers to questions and
-  // the notices closed; set by the wiring.
+  // The game whose observers (the journals) hear the answers to questions
+  // and the notices closed; set by the wiring.
   Game* game = nullptr;
 
   // Runs a modal window: set by the windows' front ends as they are built.

@@ -2,11 +2,6 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QObject>
-#include <QTimer>
-#include <algorithm>
-#include <memory>
-#include <vector>
 
 #include "app/game_app.h"
 #include "app/language.h"
@@ -16,117 +11,56 @@
 
 namespace hibari {
 
-namespace {
-
-// Tells every listener of the game, in the order they were added. It lives as
-// long as the frame, which outlives the game record.
-class Observers : public QObject, public InputObserver {
- public:
-  explicit Observers(GameApp& app) : QObject(&app.frame), app_(app) {
-    setObjectName(QStringLiteral("hibari-observers"));
-  }
-  void add(InputObserver* o) {
-    list_.push_back(o);
-    app_.game.observer = this;
-  }
-  void remove(InputObserver* o) {
-    list_.erase(std::remove(list_.begin(), list_.end(), o), list_.end());
-    if (list_.empty() && app_.game.observer == this) app_.game.observer = nullptr;
-  }
-  void dispatching(const Game& g, const Input& in) override {
-    for (InputObserver* o : list_) o->dispatching(g, in);
-  }
-  void dispatched(const Game& g, const Input& in, const SaveFacts* facts) override {
-    for (InputObserver* o : list_) o->dispatched(g, in, facts);
-  }
-  void answered(bool yes) override {
-    for (InputObserver* o : list_) o->answered(yes);
-  }
-  void noticeClosed() override {
-    for (InputObserver* o : list_) o->noticeClosed();
-  }
-  void modalEnded(Window w) override {
-    for (InputObserver* o : list_) o->modalEnded(w);
-  }
-
- private:
-  GameApp& app_;
-  std::vector<InputObserver*> list_;
-};
-
-// Holds the journal for as long as the frame lives. The frame outlives the
-// game record, so the game's observer never points at a freed writer.
-class Recording : public QObject {
- public:
-  Recording(GameApp& app, std::unique_ptr<JournalWriter> writer, std::string path)
-      : QObject(&app.frame), app_(app), writer_(std::move(writer)), path_(std::move(path)) {
-    setObjectName(QStringLiteral("hibari-recording"));
-    addObserver(app_, writer_.get());
-    // A write that fails (a full disk) stops the journal; the player hears of
-    // it once, and the game goes on.
-    watch_.setInterval(1000);
-    connect(&watch_, &QTimer::timeout, this, [this] { checkWrites(); });
-    watch_.start();
-  }
-
-  // The closing checkpoint and the exit line, while the game is still whole.
-  void finish() {
-    if (finished_) return;
-    finished_ = true;
-    removeObserver(app_, writer_.get());
-    writer_->finish(app_.game);
-  }
-
-  // The same file, written again from the game's snapshot.
-  void restartHere() {
-    if (finished_ || app_.game.applying != 0) return;
-    const auto snapshot = encodeSnapshot(app_.game);
-    if (!snapshot) return;
-    // The old writer is closed first: nothing of it may land in the new file.
-    const std::uint64_t seed = writer_->seed();
-    removeObserver(app_, writer_.get());
-    writer_.reset();
-    std::FILE* f = std::fopen(path_.c_str(), "w");
-    writer_ = f ? std::make_unique<JournalWriter>(f, 0, seed, *snapshot)
-                : std::make_unique<JournalWriter>(nullptr);
-    if (!f) lost_ = true;
-    addObserver(app_, writer_.get());
-  }
-
- private:
-  void checkWrites() {
-    if ((!writer_->failed() && !lost_) || told_) return;
-    told_ = true;
-    watch_.stop();
-    // Our own notice, not the game's: it is not part of the recorded game.
-    QMessageBox box(
-        QMessageBox::Warning, ruleText(kAppTitle),
-        QCoreApplication::translate("Recording",
-                                    "記録ファイルに書き込めなくなったため、記録を止めまし"
-                                    "た。ゲームはこのまま続けられます。"),
-        QMessageBox::Ok, &app_.frame);
-    box.setObjectName(QStringLiteral("hibari-recording-stopped"));
-    app_.platform.execHoldingTheTick(box);
-  }
-
-  GameApp& app_;
-  std::unique_ptr<JournalWriter> writer_;
-  std::string path_;
-  QTimer watch_;
-  bool finished_ = false;
-  bool told_ = false;
-  bool lost_ = false;  // the file could not be written again
-};
-
-Recording* recordingOf(GameApp& app) {
-  return app.frame.findChild<Recording*>(QStringLiteral("hibari-recording"),
-                                         Qt::FindDirectChildrenOnly);
+Recording::Recording(GameApp& app, std::unique_ptr<JournalWriter> writer, std::string path)
+    : app_(app), writer_(std::move(writer)), path_(std::move(path)) {
+  app_.game.observers.add(writer_.get());
+  watch_.setInterval(1000);
+  QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { checkWrites(); });
+  watch_.start();
 }
 
-}  // namespace
+Recording::~Recording() {
+  app_.game.observers.remove(writer_.get());
+}
+
+void Recording::finish() {
+  if (finished_) return;
+  finished_ = true;
+  app_.game.observers.remove(writer_.get());
+  writer_->finish(app_.game);
+}
+
+void Recording::restartHere() {
+  if (finished_ || app_.game.applying != 0) return;
+  const auto snapshot = encodeSnapshot(app_.game);
+  if (!snapshot) return;
+  // The old writer is closed first: nothing of it may land in the new file.
+  const std::uint64_t seed = writer_->seed();
+  app_.game.observers.remove(writer_.get());
+  writer_.reset();
+  std::FILE* f = std::fopen(path_.c_str(), "w");
+  writer_ = f ? std::make_unique<JournalWriter>(f, 0, seed, *snapshot)
+              : std::make_unique<JournalWriter>(nullptr);
+  if (!f) lost_ = true;
+  app_.game.observers.add(writer_.get());
+}
+
+void Recording::checkWrites() {
+  if ((!writer_->failed() && !lost_) || told_) return;
+  told_ = true;
+  watch_.stop();
+  // Our own notice, not the game's: it is not part of the recorded game.
+  QMessageBox box(QMessageBox::Warning, ruleText(kAppTitle),
+                  QCoreApplication::translate("Recording",
+                                              "記録ファイルに書き込めなくなったため、記録を止めまし"
+                                              "た。ゲームはこのまま続けられます。"),
+                  QMessageBox::Ok, &app_.frame);
+  box.setObjectName(QStringLiteral("hibari-recording-stopped"));
+  app_.platform.execHoldingTheTick(box);
+}
 
 bool startRecording(GameApp& app, const QString& path, QString* error) {
-  if (recordingOf(app)) {
+  if (app.recording) {
     if (error) *error = QStringLiteral("the game is recorded already");
     return false;
   }
@@ -136,33 +70,16 @@ bool startRecording(GameApp& app, const QString& path, QString* error) {
     if (error) *error = QString::fromStdString(why);
     return false;
   }
-  auto* recording = new Recording(app, std::move(writer), path.toStdString());
-  // The program ends through the event loop (終了, the close box): the journal
-  // closes before the windows go.
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, recording,
-                   [recording] { recording->finish(); });
+  app.recording = std::make_unique<Recording>(app, std::move(writer), path.toStdString());
   return true;
 }
 
 void recordFromHere(GameApp& app) {
-  if (Recording* r = recordingOf(app)) r->restartHere();
+  if (app.recording) app.recording->restartHere();
 }
 
 void stopRecording(GameApp& app) {
-  if (Recording* r = recordingOf(app)) r->finish();
-}
-
-void addObserver(GameApp& app, InputObserver* observer) {
-  auto* list = app.frame.findChild<Observers*>(QStringLiteral("hibari-observers"),
-                                               Qt::FindDirectChildrenOnly);
-  if (!list) list = new Observers(app);
-  list->add(observer);
-}
-
-void removeObserver(GameApp& app, InputObserver* observer) {
-  if (auto* list = app.frame.findChild<Observers*>(QStringLiteral("hibari-observers"),
-                                                   Qt::FindDirectChildrenOnly))
-    list->remove(observer);
+  if (app.recording) app.recording->finish();
 }
 
 }  // namespace hibari

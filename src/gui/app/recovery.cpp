@@ -23,57 +23,6 @@ QString title() {
   return ruleText(kAppTitle);
 }
 
-// Holds the recovery journal for as long as the frame lives (the frame
-// outlives the game record, so the game never tells a freed journal).
-class RecoveryHolder : public QObject {
- public:
-  RecoveryHolder(GameApp& app, std::unique_ptr<RecoveryJournal> journal)
-      : QObject(&app.frame), app_(app), journal_(std::move(journal)) {
-    setObjectName(QStringLiteral("hibari-recovery"));
-    addObserver(app_, journal_.get());
-    // Flushed after every line, the journal outlives a killed program; once
-    // a second it is put on the disk itself, so it outlives a power cut.
-    watch_.setInterval(1000);
-    connect(&watch_, &QTimer::timeout, this, [this] { tick(); });
-    watch_.start();
-    // Every clean end (終了 or the close box answered はい, after a game
-    // over too) leaves through the event loop: nothing is left to restore.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { cleanEnd(); });
-  }
-  // The game record goes before the frame and its children: nothing tells
-  // the journal once this goes.
-
-  RecoveryJournal& journal() { return *journal_; }
-
- private:
-  void tick() {
-    journal_->sync();
-    if (!journal_->failed() || told_) return;
-    told_ = true;
-    removeObserver(app_, journal_.get());
-    // Our own notice, not the game's: it is not part of the game.
-    QMessageBox box(
-        QMessageBox::Warning, title(),
-        QCoreApplication::translate("Recovery",
-                                    "中断に備えた記録を書き込めなくなったため、その記録を止め"
-                                    "ました。ゲームはこのまま続けられます。"),
-        QMessageBox::Ok, &app_.frame);
-    box.setObjectName(QStringLiteral("hibari-recovery-stopped"));
-    app_.platform.execHoldingTheTick(box);
-  }
-
-  void cleanEnd() {
-    watch_.stop();
-    removeObserver(app_, journal_.get());
-    journal_->remove();
-  }
-
-  GameApp& app_;
-  std::unique_ptr<RecoveryJournal> journal_;
-  QTimer watch_;
-  bool told_ = false;
-};
-
 void notice(const QString& text) {
   QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::Ok);
   box.setObjectName(QStringLiteral("hibari-recovery-notice"));
@@ -90,6 +39,40 @@ bool ask(const QString& text) {
 }
 
 }  // namespace
+
+Recovery::Recovery(GameApp& app, std::unique_ptr<RecoveryJournal> journal)
+    : app_(app), journal_(std::move(journal)) {
+  app_.game.observers.add(journal_.get());
+  watch_.setInterval(1000);
+  QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { tick(); });
+  watch_.start();
+}
+
+Recovery::~Recovery() {
+  app_.game.observers.remove(journal_.get());
+}
+
+void Recovery::tick() {
+  journal_->sync();
+  if (!journal_->failed() || told_) return;
+  told_ = true;
+  app_.game.observers.remove(journal_.get());
+  // Our own notice, not the game's: it is not part of the game.
+  QMessageBox box(
+      QMessageBox::Warning, title(),
+      QCoreApplication::translate("Recovery",
+                                  "中断に備えた記録を書き込めなくなったため、その記録を止め"
+                                  "ました。ゲームはこのまま続けられます。"),
+      QMessageBox::Ok, &app_.frame);
+  box.setObjectName(QStringLiteral("hibari-recovery-stopped"));
+  app_.platform.execHoldingTheTick(box);
+}
+
+void Recovery::cleanEnd() {
+  watch_.stop();
+  app_.game.observers.remove(journal_.get());
+  journal_->remove();
+}
 
 QString restoreQuestion(const GameState& s, bool withFile) {
   QString text = QCoreApplication::translate(
@@ -127,9 +110,7 @@ void showRestoredGame(GameApp& app, const RestoredGame& restored) {
 }
 
 RecoveryJournal* recoveryJournalOf(GameApp& app) {
-  auto* holder = app.frame.findChild<RecoveryHolder*>(QStringLiteral("hibari-recovery"),
-                                                      Qt::FindDirectChildrenOnly);
-  return holder ? &holder->journal() : nullptr;
+  return app.recovery ? &app.recovery->journal() : nullptr;
 }
 
 void startGame(GameApp& app, const std::string& file, const std::filesystem::path& folder) {
@@ -195,7 +176,7 @@ void startGame(GameApp& app, const std::string& file, const std::filesystem::pat
            QLatin1Char('\n') + QString::fromStdString(where.string()));
 
   if (!restored) {
-    if (journal) new RecoveryHolder(app, std::move(journal));
+    if (journal) app.recovery = std::make_unique<Recovery>(app, std::move(journal));
     app.start(file);
     return;
   }
@@ -203,10 +184,10 @@ void startGame(GameApp& app, const std::string& file, const std::filesystem::pat
   showRestoredGame(app, *restored);
   recordFromHere(app);
   if (journal) {
-    auto* holder = new RecoveryHolder(app, std::move(journal));
+    app.recovery = std::make_unique<Recovery>(app, std::move(journal));
     // The restored game is journaled from here before the old journal goes:
     // a program killed in between still leaves one to restore.
-    if (holder->journal().restartNow(app.game)) chosen->remove();
+    if (app.recovery->journal().restartNow(app.game)) chosen->remove();
   } else {
     chosen->remove();
   }

@@ -6,7 +6,9 @@
 // when it can no longer be written; its removal at a clean end.
 
 #include <QString>
+#include <QTimer>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "door/recovery.h"
@@ -14,6 +16,31 @@
 namespace hibari {
 
 class GameApp;
+
+// The recovery journal of the game being played, held by the game
+// (GameApp::recovery) and listening in its list of observers. Flushed after
+// every line, it outlives a killed program; once a second it is put on the
+// disk itself, so it outlives a power cut.
+class Recovery {
+ public:
+  Recovery(GameApp& app, std::unique_ptr<RecoveryJournal> journal);
+  // Stops listening; the journal stays on the disk (only a clean end removes it).
+  ~Recovery();
+  Recovery(const Recovery&) = delete;
+  Recovery& operator=(const Recovery&) = delete;
+
+  RecoveryJournal& journal() { return *journal_; }
+  // The game ended cleanly: nothing is left to restore.
+  void cleanEnd();
+
+ private:
+  void tick();
+
+  GameApp& app_;
+  std::unique_ptr<RecoveryJournal> journal_;
+  QTimer watch_;
+  bool told_ = false;
+};
 
 // Brings the game up as GameApp::start does, with the recovery journal in
 // `folder` (empty: the player's own, recoveryFolder()). When a program that

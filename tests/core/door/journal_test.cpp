@@ -264,7 +264,7 @@ TEST(JournalWriterTest, RunsOfOneEntryShareALineUpToTheLimit) {
     startUp(g);
     auto w = JournalWriter::create(path.string(), nullptr);
     ASSERT_TRUE(w);
-    g.observer = w.get();
+    g.observers.add(w.get());
     dispatch(g, Input::seeded(3));
     dispatch(g, Input::command("NEW"));
     dispatch(g, Input::command("URIAGEg"));
@@ -285,11 +285,11 @@ TEST(JournalWriterTest, ThePlayersLastActIsOnTheDiskOnceTheInputIsDone) {
   const auto path = dir / "last.journal";
   HeadlessPlatform p;
   Game g(p);
-  p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObserver(g, e); };
+  p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObservers(g, e); };
   startUp(g);
   auto w = JournalWriter::create(path.string(), nullptr);
   ASSERT_TRUE(w);
-  g.observer = w.get();
+  g.observers.add(w.get());
   dispatch(g, Input::seeded(3));
   dispatch(g, Input::command("NEW"));
   ASSERT_TRUE(dispatch(g, Input::fired(TimerId::Info)));
@@ -299,7 +299,38 @@ TEST(JournalWriterTest, ThePlayersLastActIsOnTheDiskOnceTheInputIsDone) {
   p.answers = {false};
   ASSERT_TRUE(dispatch(g, Input::command("NEW")));
   EXPECT_EQ(readText(path), "hibari2-journal 1\nseed 3\n0 cmd NEW\n0 info *2\n0 cmd NEW\n0 no\n");
-  g.observer = nullptr;
+  g.observers.remove(w.get());
+}
+
+// Every observer in the game's list hears everything, once however often it
+// was added, until it is removed: two journals of one game write the same
+// lines, the answers to questions included.
+TEST(JournalWriterTest, EveryObserverHearsTheGameUntilRemoved) {
+  ScratchDir dir;
+  HeadlessPlatform p;
+  Game g(p);
+  p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObservers(g, e); };
+  startUp(g);
+  auto a = JournalWriter::create((dir / "a.journal").string(), nullptr);
+  auto b = JournalWriter::create((dir / "b.journal").string(), nullptr);
+  ASSERT_TRUE(a && b);
+  g.observers.add(a.get());
+  g.observers.add(b.get());
+  g.observers.add(a.get());
+  dispatch(g, Input::seeded(3));
+  dispatch(g, Input::command("NEW"));
+  p.answers = {false};
+  ASSERT_TRUE(dispatch(g, Input::command("NEW")));
+  const std::string both = "hibari2-journal 1\nseed 3\n0 cmd NEW\n0 cmd NEW\n0 no\n";
+  EXPECT_EQ(readText(dir / "a.journal"), both);
+  EXPECT_EQ(readText(dir / "b.journal"), both);
+
+  g.observers.remove(b.get());
+  dispatch(g, Input::command("URIAGEg"));
+  EXPECT_EQ(readText(dir / "a.journal"), both + "0 cmd URIAGEg\n");
+  EXPECT_EQ(readText(dir / "b.journal"), both);
+  g.observers.remove(a.get());
+  EXPECT_TRUE(g.observers.empty());
 }
 
 }  // namespace

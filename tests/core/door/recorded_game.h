@@ -31,19 +31,19 @@ class RecordedGame {
   RecordedGame(const std::filesystem::path& journal, std::uint64_t seed) : clock(g, platform) {
     platform.onEvent = [this](const HeadlessPlatform::Event& e) {
       using E = HeadlessPlatform::Event;
-      tellObserver(g, e);
+      tellObservers(g, e);
       if ((e.kind == E::TickOn && e.flag) || e.kind == E::TickInterval) clock.restartMainTick();
     };
     startUp(g);
     std::string error;
     writer = JournalWriter::create(journal.string(), &error);
     EXPECT_TRUE(writer) << error;
-    g.observer = writer.get();
+    g.observers.add(writer.get());
     dispatch(g, Input::seeded(seed));
     installDrivers();
   }
 
-  ~RecordedGame() { g.observer = nullptr; }
+  ~RecordedGame() { g.observers.remove(writer.get()); }
 
   // Runs the clock until `n` more main ticks have run (or nothing can run).
   bool runTicks(std::int64_t n) {
@@ -55,7 +55,7 @@ class RecordedGame {
 
   void finish() {
     writer->finish(g);
-    g.observer = nullptr;
+    g.observers.remove(writer.get());
   }
 
   HeadlessPlatform platform;

@@ -31,34 +31,17 @@ using testing::RecordedGame;
 using testing::ScratchDir;
 using testing::writeText;
 
-// A recorded game with the recovery journal listening beside the full
-// journal, as the window has them.
-class Both : public InputObserver {
+// A recorded game with the recovery journal listening after the full
+// journal, as the window has them, while this lives.
+class Both {
  public:
-  Both(RecordedGame& r, RecoveryJournal& j) : r_(r), j_(j) { r.g.observer = this; }
-  void dispatching(const Game& g, const Input& in) override {
-    r_.writer->dispatching(g, in);
-    j_.dispatching(g, in);
-  }
-  void dispatched(const Game& g, const Input& in, const SaveFacts* f) override {
-    r_.writer->dispatched(g, in, f);
-    j_.dispatched(g, in, f);
-  }
-  void answered(bool yes) override {
-    r_.writer->answered(yes);
-    j_.answered(yes);
-  }
-  void noticeClosed() override {
-    r_.writer->noticeClosed();
-    j_.noticeClosed();
-  }
-  void modalEnded(Window w) override {
-    r_.writer->modalEnded(w);
-    j_.modalEnded(w);
-  }
+  Both(RecordedGame& r, RecoveryJournal& j) : g_(r.g), j_(j) { g_.observers.add(&j_); }
+  ~Both() { g_.observers.remove(&j_); }
+  Both(const Both&) = delete;
+  Both& operator=(const Both&) = delete;
 
  private:
-  RecordedGame& r_;
+  Game& g_;
   RecoveryJournal& j_;
 };
 
@@ -411,7 +394,7 @@ TEST_F(RecoveryTest, EachProgramHasItsOwnLockedJournalAndACleanEndRemovesIt) {
   Game g1(p1), g2(p2);
   for (auto [g, j] : {std::pair{&g1, first.get()}, std::pair{&g2, second.get()}}) {
     startUp(*g);
-    g->observer = j;
+    g->observers.add(j);
     dispatch(*g, Input::load(busyShopSave()));
     for (int t = 0; t < 50; ++t) dispatch(*g, Input::fired(TimerId::MainTick));
   }
@@ -422,11 +405,11 @@ TEST_F(RecoveryTest, EachProgramHasItsOwnLockedJournalAndACleanEndRemovesIt) {
   EXPECT_TRUE(findOrphanJournals(folder()).empty());
 
   // The first ends cleanly, the second is killed (its journal stays, unlocked).
-  g1.observer = nullptr;
+  g1.observers.remove(first.get());
   first->remove();
   EXPECT_FALSE(fs::exists(first->path()));
   const fs::path left = second->path();
-  g2.observer = nullptr;
+  g2.observers.remove(second.get());
   second.reset();
   const auto orphans = findOrphanJournals(folder());
   ASSERT_EQ(orphans.size(), 1u);
@@ -449,9 +432,9 @@ TEST_F(RecoveryTest, AFailedWriteStopsTheJournalAndTheGameGoesOn) {
   HeadlessPlatform p;
   Game g(p);
   // The platform tells the journal the answers and notices, as the window's does.
-  p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObserver(g, e); };
+  p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObservers(g, e); };
   startUp(g);
-  g.observer = journal.get();
+  g.observers.add(journal.get());
   dispatch(g, Input::load(busyShopSave()));
   dispatch(g, Input::command("KOUSOKU"));
   ASSERT_TRUE(fs::exists(journal->path()));

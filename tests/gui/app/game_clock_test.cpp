@@ -93,7 +93,7 @@ TEST(VirtualTime, TheTableFiresAtItsDueTimesInTheTablesOrder) {
     void modalEnded(Window) override {}
   } heard;
   heard.clock = &app.clock;
-  app.game.observer = &heard;
+  app.game.observers.add(&heard);
 
   QTest::qWait(120);  // real time passes; the game's does not
   EXPECT_TRUE(heard.fired.empty());
@@ -127,7 +127,7 @@ TEST(VirtualTime, TheTableFiresAtItsDueTimesInTheTablesOrder) {
   app.game.platform.timersChanged();
   app.clock.advance(5);
   EXPECT_EQ(times(TimerId::MainTick).size(), 5u);
-  app.game.observer = nullptr;
+  app.game.observers.remove(&heard);
 }
 
 // The game a player reported frozen: 990 visitors in a busy shop at はやい.

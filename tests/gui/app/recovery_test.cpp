@@ -24,6 +24,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/recording.h"
 #include "core/door/recorded_game.h"
 #include "core/state/save_test_support.h"
 #include "door/replay.h"
@@ -378,13 +379,13 @@ TEST_F(RecoveryWindowTest, TheQuestionComesBeforeTheFileNamedOnTheCommandLine) {
       ASSERT_TRUE(journal) << error;
       HeadlessPlatform p;
       Game g(p);
-      p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObserver(g, e); };
+      p.onEvent = [&](const HeadlessPlatform::Event& e) { tellObservers(g, e); };
       startUp(g);
-      g.observer = journal.get();
+      g.observers.add(journal.get());
       dispatch(g, Input::load(testing::busyShopSave(500)));
       for (int t = 0; t < 1000; ++t) dispatch(g, Input::fired(TimerId::MainTick));  // a checkpoint
       interruptedHash = saveStateHash(g);
-      g.observer = nullptr;
+      g.observers.remove(journal.get());
     }  // the program is gone; its journal stays
 
     GameApp app;
@@ -448,6 +449,35 @@ TEST_F(RecoveryWindowTest, TheCleanEndsLeaveNoJournal) {
     EXPECT_FALSE(fs::exists(path));
     EXPECT_TRUE(journalsIn(folder()).empty());
   }
+}
+
+// A game that goes without a clean end (its GameApp deleted, as a kill leaves
+// it) takes its services with it but not their files: the recovery journal
+// stays, unlocked for the next program, and restores the game as it stood;
+// the recorded journal ends where it stood, without its exit line.
+TEST_F(RecoveryWindowTest, AGameThatGoesWithoutACleanEndLeavesItsJournals) {
+  const fs::path recorded = dir / "played.journal";
+  fs::path left;
+  std::uint64_t hash = 0;
+  {
+    GameApp app;
+    ASSERT_TRUE(startRecording(app, QString::fromStdString(recorded.string()), nullptr));
+    startGame(app, (dir / "calm.hr2").string(), folder());
+    ASSERT_TRUE(waitFor([&] { return app.game.s.tickCount.get() > 2; }, 10000));
+    dispatch(app.game, Input::command("stopp"));
+    ASSERT_NE(recoveryJournalOf(app), nullptr);
+    left = recoveryJournalOf(app)->path();
+    hash = saveStateHash(app.game);
+  }
+  EXPECT_EQ(findOrphanJournals(folder()), std::vector<fs::path>{left});
+  std::string why;
+  const auto restored = restoreJournal(left, &why);
+  ASSERT_TRUE(restored) << why;
+  EXPECT_EQ(restored->hash, hash);
+  const std::string text = testing::readText(recorded);
+  EXPECT_TRUE(text.starts_with("hibari2-journal 1\nseed ")) << text;
+  EXPECT_EQ(text.find(" exit"), std::string::npos) << text;
+  fs::remove(left);
 }
 
 // Two games at once: two programs, two journals, each locked by its own; once
@@ -523,10 +553,10 @@ TEST_F(RecoveryWindowTest, ManyJournalsUnderALowFileLimitAreLookedAtOneAtATime) 
     HeadlessPlatform p;
     Game g(p);
     startUp(g);
-    g.observer = journal.get();
+    g.observers.add(journal.get());
     dispatch(g, Input::load(calmShopSave()));
     for (int t = 0; t < 20; ++t) dispatch(g, Input::fired(TimerId::MainTick));
-    g.observer = nullptr;
+    g.observers.remove(journal.get());
     const std::string text = testing::readText(journal->path());
     for (int i = 0; i < 1100; ++i)
       testing::writeText(folder() / ("game-" + std::to_string(1000 + i) + "-1-1.journal"), text);
