@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -99,6 +100,25 @@ TEST_F(PlayerPath, NewGameRunsAtVeryFastAndStops) {
               start->text().c_str(), ran->text().c_str(), seconds, still->text().c_str());
 }
 
+// The date, once `pred` holds of it, while the shop runs on. A notice that
+// comes meanwhile (a fire breaks out now and then, and holds the clock till it
+// is read) is answered with Return, as a player does.
+std::optional<Date> waitForDateAnswering(Desktop& d, GameSession& game,
+                                         const std::function<bool(const Date&)>& pred, Ms limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  std::optional<Date> last;
+  while (std::chrono::steady_clock::now() < until) {
+    last = game.waitForDate(pred, 500ms);
+    if (last && pred(*last)) return last;
+    for (const WindowInfo& w : game.dialogs()) {
+      if (d.activeWindow() != w.id) d.focus(w);
+      d.key("Return");
+      waitUntil([&] { return !d.window(w.id).has_value(); }, 5000ms);
+    }
+  }
+  return last;
+}
+
 // A game killed mid-play (SIGKILL) comes back at the next start: the question
 // first, Return restores; the caption shows the date the journal reached,
 // within a second of play of the last one shown; the clock stands with 停止
@@ -162,8 +182,8 @@ TEST_F(PlayerPath, AGameKilledMidPlayComesBackAndPlaysOn) {
     EXPECT_GT(speed[4].markInk, speed[i].markInk) << "停止 is not the checked item";
 
   game.menuKeys({"alt+" + game.keys().settings, game.keys().speed, game.keys().veryFast});
-  const auto byKeys = game.waitForDate(
-      [&](const Date& now) { return now.weeks() >= restored->weeks() + 2; }, 20000ms);
+  const auto byKeys = waitForDateAnswering(
+      d, game, [&](const Date& now) { return now.weeks() >= restored->weeks() + 2; }, 20000ms);
   EXPECT_GE(byKeys->weeks(), restored->weeks() + 2)
       << "超高速 by the keyboard: the date stood at " << byKeys->text();
 
@@ -172,8 +192,8 @@ TEST_F(PlayerPath, AGameKilledMidPlayComesBackAndPlaysOn) {
   const auto held = game.date();
   ASSERT_TRUE(held);
   EXPECT_TRUE(game.chooseSpeedByMouse(1)) << "the speed menu did not open to the mouse";
-  const auto byMouse =
-      game.waitForDate([&](const Date& now) { return now.weeks() >= held->weeks() + 2; }, 20000ms);
+  const auto byMouse = waitForDateAnswering(
+      d, game, [&](const Date& now) { return now.weeks() >= held->weeks() + 2; }, 20000ms);
   EXPECT_GE(byMouse->weeks(), held->weeks() + 2)
       << "超高速 by the mouse: the date stood at " << byMouse->text();
   std::printf(

@@ -114,16 +114,8 @@ class RecoveryWindowTest : public ::testing::Test {
   // A shop where nothing waits for a player: part-timers buy from the
   // sellers, and the panels and features are behind it.
   static std::string calmShopSave() {
-    GameState base;
-    assignStartUpValues(base);
-    auto d = decodeSave(testing::busyShopSave(2000), base);
-    EXPECT_TRUE(d);
-    GameState& s = d->state;
-    s.milestoneStage = 3;
-    s.featureNewShopShown = s.featureShelvesShown = s.featureCleanShown = 1;
-    s.featureVarietyShown = s.featureVisitorsShown = s.featureDirtyShown = 1;
-    s.floors[1].partTimer = 1;
-    return encodeSave(s, d->flags).value();
+    return testing::busyShopSave(
+        {.visitors = 2000, .everyFeatureShown = true, .partTimerBuys = true});
   }
   fs::path folder() const { return dir / "hibari2"; }
   ScratchDir dir;
@@ -253,6 +245,15 @@ void pickSpeedByKeys(FrameWindow& frame, Qt::Key item) {
   QTest::keyClick(QApplication::activePopupWidget(), item);
 }
 
+// A notice that comes as the shop runs (a fire breaks out now and then, more
+// often on a slow machine, where the same seconds play more weeks) is read.
+void readNotice(QWidget* w) {
+  auto* box = qobject_cast<QMessageBox*>(w);
+  ASSERT_NE(box, nullptr) << "an unnamed window that is not a notice";
+  ASSERT_NE(box->button(QMessageBox::Ok), nullptr) << box->text().toStdString();
+  box->button(QMessageBox::Ok)->click();
+}
+
 // A game killed in each of several situations comes back exactly as playable:
 // every menu item enabled and checked as before (but the speed, which shows
 // 停止 until the player picks one), every window open again, and 超高速 picked
@@ -308,6 +309,7 @@ TEST_F(RecoveryWindowTest, ARestoredGameIsAsPlayableAsBeforeTheKill) {
       script.always("Form4", [](QWidget* w) { testing::click(w, "Command2"); });
       script.always("Form9", [](QWidget* w) { testing::click(w, "Command1"); });
       script.always("Form10", [](QWidget* w) { w->close(); });
+      script.always("", readNotice);
       startGame(played, file.string(), folder());
       ASSERT_TRUE(waitFor([&] { return played.game.s.tickCount.get() > 0; }, 10000));
       if (c.situation == Situation::ReportsOpen) {
@@ -340,6 +342,7 @@ TEST_F(RecoveryWindowTest, ARestoredGameIsAsPlayableAsBeforeTheKill) {
     script.always("Form4", [](QWidget* w) { testing::click(w, "Command2"); });
     script.always("Form9", [](QWidget* w) { testing::click(w, "Command1"); });
     script.always("Form10", [](QWidget* w) { w->close(); });
+    script.always("", readNotice);
     startGame(restored, {}, killedFolder);
     EXPECT_TRUE(script.finished());
     Look stopped = before;
