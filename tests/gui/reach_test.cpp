@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "app/language.h"
+#include "base/language.h"
 #include "customers/purchase.h"
 #include "dialogs/wrapped_label.h"
 #include "door/input.h"

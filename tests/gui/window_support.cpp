@@ -7,7 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "app/game_options.h"
+#include "base/game_options.h"
 #include "dialogs/dialogs.h"
 #include "door/input.h"
 #include "state/startup.h"

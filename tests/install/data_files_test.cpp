@@ -1,6 +1,6 @@
 // The game's data files are found beside the program (a build folder) or in the
 // installed data folder relative to it, beside first.
-#include "app/data_files.h"
+#include "base/data_files.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
-#include "app/language.h"
 #include "app/recording.h"
 #include "app/recovery.h"
+#include "base/language.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/key_hold.h"
 #include "door/input.h"
@@ -50,7 +50,7 @@ GameApp::GameApp(TimeSource time) : clock(game, time) {
   frame.attach(game, &platform);
   platform.clock = &clock;
   platform.game = &game;
-  installDialogs(platform, game, &frame);
+  platform.modalRunners = dialogRunners(game, &frame);
   frame.childFactory = [this](Window w) -> QWidget* {
     switch (w) {
       case Window::Form1:

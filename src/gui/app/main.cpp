@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/game_app.h"
-#include "app/game_options.h"
-#include "app/language.h"
 #include "app/recording.h"
 #include "app/recovery.h"
+#include "base/game_options.h"
+#include "base/language.h"
 #include "door/journal.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "app/data_files.h"
 #include "app/game_clock.h"
-#include "app/language.h"
+#include "base/data_files.h"
+#include "base/language.h"
 #include "dialogs/dialog_kit.h"
 #include "sim/main_tick.h"
 #include "state/format.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "base/window_hooks.h"
 #include "platform/platform.h"
 
 class QDialog;
@@ -23,7 +24,7 @@ struct Game;
 
 // The platform boundary on Qt: message boxes, windows, sounds, and the game's
 // clock for the switches of the main tick.
-class QtPlatform : public QObject, public Platform {
+class QtPlatform : public QObject, public Platform, public WindowHooks {
   Q_OBJECT
  public:
   explicit QtPlatform(FrameWindow& frame);
@@ -56,22 +57,15 @@ class QtPlatform : public QObject, public Platform {
   // Runs a modal window: set by the windows' front ends as they are built.
   std::map<Window, std::function<void()>> modalRunners;
 
-  // A window's answer to refreshWindow (for a modal window also to its
-  // closing by the game), kept while `owner` lives.
-  void onRefresh(Window w, QObject* owner, std::function<void()> f);
-  void onDrawStoreView(QObject* owner, std::function<void()> f);
-
-  // The game's clock does not advance while the player answers a message box
-  // or picks a file; the main tick restarts when the last such window closes.
-  void holdTick();
-  void releaseTick();
+  void onRefresh(Window w, QObject* owner, std::function<void()> f) override;
+  void onDrawStoreView(QObject* owner, std::function<void()> f) override;
+  void holdTick() override;
+  void releaseTick() override;
 
   // The platform of a game played in the Qt front end, or null.
   static QtPlatform* of(Platform& p) { return dynamic_cast<QtPlatform*>(&p); }
 
-  // A message box or dialog, the game's or the program's own, as the player
-  // gets them all: its title whole, never minimised, the clock held meanwhile.
-  int execHoldingTheTick(QDialog& box);
+  int execHoldingTheTick(QDialog& box) override;
 
  private:
   struct Hook {
@@ -87,22 +81,6 @@ class QtPlatform : public QObject, public Platform {
   std::map<Window, Hook> refreshers_;
   Hook drawStoreView_;
   std::map<Sound, QSoundEffect*> sounds_;
-};
-
-// Holds the game's clock for as long as it lives.
-class TickHold {
- public:
-  explicit TickHold(QtPlatform* p) : p_(p) {
-    if (p_) p_->holdTick();
-  }
-  ~TickHold() {
-    if (p_) p_->releaseTick();
-  }
-  TickHold(const TickHold&) = delete;
-  TickHold& operator=(const TickHold&) = delete;
-
- private:
-  QtPlatform* p_;
 };
 
 }  // namespace hibari

@@ -4,8 +4,8 @@
 #include <QMessageBox>
 
 #include "app/game_app.h"
-#include "app/language.h"
 #include "app/qt_platform.h"
+#include "base/language.h"
 #include "door/journal.h"
 #include "door/snapshot.h"
 

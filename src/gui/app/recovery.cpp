@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "app/game_app.h"
-#include "app/language.h"
 #include "app/qt_platform.h"
 #include "app/recording.h"
+#include "base/language.h"
 #include "dialogs/dialog_kit.h"
 #include "sim/main_tick.h"
 

@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/game_options.h"  // up a layer: the window manager's border
-#include "app/qt_platform.h"   // up a layer: the Qt platform calls a dialog's refresh
+#include "base/game_options.h"
+#include "base/window_hooks.h"
 #include "dialogs/fit_texts.h"
 #include "state/game.h"
 
@@ -58,7 +58,7 @@ GameDialog::GameDialog(Game& g, Window w, QWidget* frame, const char* name, cons
   refuseMinimise(this);
   // The game closes its windows through the platform, which tells the
   // window at once; its timer's refreshes come the same way.
-  if (QtPlatform* p = QtPlatform::of(g.platform))
+  if (WindowHooks* p = WindowHooks::of(g.platform))
     p->onRefresh(w, this, [this] {
       if (refresh_) refresh_();
       followGame();

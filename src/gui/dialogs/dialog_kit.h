@@ -19,7 +19,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/language.h"  // up a layer: the rules' texts in the player's language
+#include "base/language.h"
 #include "platform/platform.h"
 
 namespace hibari {

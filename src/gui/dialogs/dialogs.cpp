@@ -1,11 +1,10 @@
 #include "dialogs/dialogs.h"
 
-#include "app/qt_platform.h"  // up a layer: the dialogs' runners are installed in the Qt platform
 #include "state/game.h"
 
 namespace hibari {
 
-void installDialogs(QtPlatform& platform, Game& game, QWidget* frame) {
+std::map<Window, std::function<void()>> dialogRunners(Game& game, QWidget* frame) {
   using Runner = void (*)(Game&, QWidget*);
   const std::pair<Window, Runner> runners[] = {
       {Window::Form3, runOpinionsDialog},        {Window::Form4, runPurchaseDialog},
@@ -15,8 +14,9 @@ void installDialogs(QtPlatform& platform, Game& game, QWidget* frame) {
       {Window::Form15, runNewspaperDialog},      {Window::Form16, runCustomerInfoDialog},
       {Window::Form17, runMagazineAdDialog},     {Window::Form18, runTelevisionDialog},
   };
-  for (auto [window, run] : runners)
-    platform.modalRunners[window] = [&game, frame, run] { run(game, frame); };
+  std::map<Window, std::function<void()>> table;
+  for (auto [window, run] : runners) table[window] = [&game, frame, run] { run(game, frame); };
+  return table;
 }
 
 }  // namespace hibari

@@ -3,16 +3,20 @@
 // The game's modal windows on Qt. Each runner builds its window, calls the
 // core's handlers as the player uses it and returns when it has closed.
 
+#include <functional>
+#include <map>
+
+#include "platform/platform.h"
+
 class QWidget;
 
 namespace hibari {
 
-class QtPlatform;
 struct Game;
 
-// Registers a runner for every modal window with the platform; `frame` is the
-// frame window the dialogs centre over.
-void installDialogs(QtPlatform& platform, Game& game, QWidget* frame);
+// A runner for every modal window, for the platform to run them by; `frame`
+// is the frame window the dialogs centre over.
+std::map<Window, std::function<void()>> dialogRunners(Game& game, QWidget* frame);
 
 void runPurchaseDialog(Game& g, QWidget* frame);         // Form4
 void runCustomerInfoDialog(Game& g, QWidget* frame);     // Form16

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/language.h"  // up a layer: Japanese keeps every control as the layout gives it
+#include "base/language.h"
 #include "dialogs/wrapped_label.h"
 
 namespace hibari {

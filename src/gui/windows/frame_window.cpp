@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/data_files.h"   // up a layer: the title picture, where the program is installed
-#include "app/language.h"     // up a layer: the file dialogs' filters in the player's language
-#include "app/qt_platform.h"  // up a layer: the file dialogs hold the tick
+#include "base/data_files.h"
+#include "base/language.h"
+#include "base/window_hooks.h"
 #include "dialogs/file_dialogs.h"
 #include "dialogs/fit_texts.h"
 #include "door/input.h"
@@ -111,7 +111,7 @@ FrameWindow::~FrameWindow() {
   delete howToPlay_;
 }
 
-void FrameWindow::attach(Game& game, QtPlatform* platform) {
+void FrameWindow::attach(Game& game, WindowHooks* platform) {
   game_ = &game;
   platform_ = platform;
 }

@@ -16,7 +16,7 @@ class QMdiSubWindow;
 namespace hibari {
 
 struct Game;
-class QtPlatform;
+class WindowHooks;
 
 // The frame's client area: draws the background picture once at the top-left,
 // unscaled, beneath the child windows.
@@ -39,7 +39,7 @@ class FrameWindow : public QMainWindow {
  public:
   FrameWindow();
   ~FrameWindow() override;
-  void attach(Game& game, QtPlatform* platform = nullptr);
+  void attach(Game& game, WindowHooks* platform = nullptr);
 
   QAction* action(Menu m) const { return actions_[static_cast<int>(m)]; }
   void showChild(Window w);
@@ -62,7 +62,7 @@ class FrameWindow : public QMainWindow {
   void placeChild(QMdiSubWindow* sub, QWidget* content, Window w, int width, int height);
 
   Game* game_ = nullptr;
-  QtPlatform* platform_ = nullptr;
+  WindowHooks* platform_ = nullptr;
   FrameArea* area_;
   std::array<QAction*, static_cast<int>(Menu::Count)> actions_{};
   // Deletes the windows the game closed while an input was being applied, once

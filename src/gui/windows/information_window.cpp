@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/qt_platform.h"  // up a layer: the Qt platform calls the window's refresh
+#include "base/window_hooks.h"
 #include "door/input.h"
 #include "reports/information.h"
 #include "state/game.h"
@@ -69,7 +69,7 @@ InformationWindow::InformationWindow(Game& game, QWidget* parent) : QWidget(pare
   for (const ValueLabel& v : kValues)
     values_[&v - kValues] = placeLabel(this, v.name, QString(), v.left, v.top, v.width, 255,
                                        Qt::AlignRight | Qt::AlignTop);
-  if (QtPlatform* p = QtPlatform::of(game_.platform))
+  if (WindowHooks* p = WindowHooks::of(game_.platform))
     p->onRefresh(Window::Form2, this, [this] { showValues(); });
   showValues();
 }

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/language.h"     // up a layer: the sheet's labels in the player's language
-#include "app/qt_platform.h"  // up a layer: the Qt platform calls the windows' refresh
+#include "base/language.h"
+#include "base/window_hooks.h"
 #include "reports/detail_sheet.h"
 #include "reports/profit_graph.h"
 #include "state/format.h"
@@ -93,7 +93,7 @@ DetailSheetWindow::DetailSheetWindow(Game& game, QWidget* parent) : QWidget(pare
       fitTextWidth(unit);
     }
   }
-  if (QtPlatform* p = QtPlatform::of(game_.platform))
+  if (WindowHooks* p = WindowHooks::of(game_.platform))
     p->onRefresh(Window::Form14, this, [this] { refresh(); });
   refresh();
 }
@@ -130,7 +130,7 @@ void DetailSheetWindow::paintEvent(QPaintEvent*) {
 
 ProfitGraphWindow::ProfitGraphWindow(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
   setMinimumSize(173, 104);
-  if (QtPlatform* p = QtPlatform::of(game_.platform))
+  if (WindowHooks* p = WindowHooks::of(game_.platform))
     p->onRefresh(Window::Form7, this, [this] { redraw(); });
   redraw();
 }

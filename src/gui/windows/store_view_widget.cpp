@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <cstring>
 
-#include "app/language.h"     // up a layer: pictures with words in the player's language
-#include "app/qt_platform.h"  // up a layer: the Qt platform calls the view's refresh and drawing
+#include "base/language.h"
+#include "base/window_hooks.h"
 #include "customers/customer_info.h"
 #include "door/input.h"
 #include "state/game.h"
@@ -130,7 +130,7 @@ StoreViewWidget::StoreViewWidget(Game& game, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   picture_.fill(Qt::black);
   for (int p = 1; p <= 3; ++p) panels_[p] = milestonePanel(this, p);
-  if (QtPlatform* p = QtPlatform::of(game_.platform)) {
+  if (WindowHooks* p = WindowHooks::of(game_.platform)) {
     p->onDrawStoreView(this, [this] { drawFrame(); });
     p->onRefresh(Window::Form1, this, [this] { followGame(); });
   }

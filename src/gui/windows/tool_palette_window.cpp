@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "app/qt_platform.h"  // up a layer: the Qt platform calls the palette's refresh
+#include "base/window_hooks.h"
 #include "commands/floors.h"
 #include "dialogs/dialog_kit.h"
 #include "door/input.h"
@@ -85,7 +85,7 @@ ToolPaletteWindow::ToolPaletteWindow(Game& game, QWidget* parent) : QWidget(pare
     image->setGeometry(px(kColumnLeft[b.column]), px(kRowTop[b.row]), px(345), px(330));
     image->installEventFilter(this);
   }
-  if (QtPlatform* p = QtPlatform::of(game_.platform))
+  if (WindowHooks* p = WindowHooks::of(game_.platform))
     p->onRefresh(Window::Form8, this, [this] { refresh(); });
   refresh();
 }

@@ -22,7 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "app/game_options.h"
+#include "base/game_options.h"
 #include "customers/customer_info.h"
 #include "customers/purchase.h"
 #include "dialogs/dialog_kit.h"

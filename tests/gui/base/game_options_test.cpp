@@ -1,7 +1,7 @@
 // The game's command line: what it accepts, what it refuses, and a save named
 // on it opening as 読み込み opens one.
 
-#include "app/game_options.h"
+#include "base/game_options.h"
 
 #include <QTest>
 

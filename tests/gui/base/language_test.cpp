@@ -5,7 +5,7 @@
 // That the catalogue holds every text of the sources is tools/dev
 // translations-check (the test translations.catalogue).
 
-#include "app/language.h"
+#include "base/language.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,8 +26,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/game_options.h"
 #include "app/qt_platform.h"
+#include "base/game_options.h"
 #include "commands/advertising.h"
 #include "commands/opinions.h"
 #include "commands/part_timers.h"

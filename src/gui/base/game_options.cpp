@@ -1,4 +1,4 @@
-#include "app/game_options.h"
+#include "base/game_options.h"
 
 #include <algorithm>
 #include <charconv>
