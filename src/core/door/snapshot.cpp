@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 
+#include "sim/main_tick.h"
 #include "state/save_file.h"
 #include "state/startup.h"
 
@@ -187,6 +188,24 @@ void applySnapshot(Game& g, Snapshot snap) {
   g.ui = std::move(snap.ui);
   g.rng = std::move(snap.rng);
   g.inTick = false;
+}
+
+void showRestored(Game& g) {
+  Platform& p = g.platform;
+  for (int m = 0; m < static_cast<int>(Menu::Count); ++m) {
+    p.setMenuEnabled(static_cast<Menu>(m), g.ui.menuEnabled[static_cast<std::size_t>(m)]);
+    p.setMenuChecked(static_cast<Menu>(m), g.ui.menuChecked[static_cast<std::size_t>(m)]);
+  }
+  p.setBackgroundPicture(g.ui.backgroundShown);
+  g.ui.caption = captionText(g.s);
+  p.setCaption(g.ui.caption);
+  for (Window w :
+       {Window::Form1, Window::Form2, Window::Form8, Window::Form7, Window::Form14, Window::Form19})
+    if (g.ui.open(w)) p.showWindow(w);
+  standStill(g);
+  p.setMainTickOn(g.ui.mainTickOn);
+  p.setCaptionTimerOn(g.ui.captionTimerOn);
+  p.timersChanged();
 }
 
 }  // namespace hibari

@@ -31,5 +31,10 @@ std::optional<Snapshot> decodeSnapshot(std::string_view bytes, std::string* why 
 // The game carries on from the snapshot: its record, ui state and random
 // source are replaced. The platform is not told; the caller shows the state.
 void applySnapshot(Game& g, Snapshot snap);
+// Shows a restored game to the player: every menu item's enabled and checked
+// state, the background, the caption and the windows it had, told to the
+// platform; the clock stands (停止) until the player picks a speed, while the
+// record keeps its speed for a save.
+void showRestored(Game& g);
 
 }  // namespace hibari

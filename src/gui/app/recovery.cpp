@@ -13,7 +13,6 @@
 #include "app/recording.h"
 #include "base/language.h"
 #include "dialogs/dialog_kit.h"
-#include "sim/main_tick.h"
 
 namespace hibari {
 
@@ -88,25 +87,8 @@ QString restoreQuestion(const GameState& s, bool withFile) {
 }
 
 void showRestoredGame(GameApp& app, const RestoredGame& restored) {
-  Game& g = app.game;
-  Platform& p = app.platform;
-  applySnapshot(g, restored.state);
-  for (int m = 0; m < static_cast<int>(Menu::Count); ++m) {
-    p.setMenuEnabled(static_cast<Menu>(m), g.ui.menuEnabled[static_cast<std::size_t>(m)]);
-    p.setMenuChecked(static_cast<Menu>(m), g.ui.menuChecked[static_cast<std::size_t>(m)]);
-  }
-  p.setBackgroundPicture(g.ui.backgroundShown);
-  g.ui.caption = captionText(g.s);
-  p.setCaption(g.ui.caption);
-  for (Window w :
-       {Window::Form1, Window::Form2, Window::Form8, Window::Form7, Window::Form14, Window::Form19})
-    if (g.ui.open(w)) p.showWindow(w);
-  // The player looks before going on: the speed menu shows 停止 and the tick
-  // stands. The record keeps its speed (a save still holds it).
-  standStill(g);
-  p.setMainTickOn(g.ui.mainTickOn);
-  p.setCaptionTimerOn(g.ui.captionTimerOn);
-  p.timersChanged();
+  applySnapshot(app.game, restored.state);
+  showRestored(app.game);
 }
 
 RecoveryJournal* recoveryJournalOf(GameApp& app) {

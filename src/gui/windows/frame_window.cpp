@@ -21,7 +21,6 @@
 #include "dialogs/file_dialogs.h"
 #include "dialogs/fit_texts.h"
 #include "door/input.h"
-#include "sim/main_tick.h"
 #include "state/game.h"
 #include "state/save_file.h"
 #include "state/startup.h"
