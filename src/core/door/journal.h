@@ -177,7 +177,8 @@ class JournalReader {
   int line() const { return line_; }
 
  private:
-  // One line without its end; false at the end or when the line is too long.
+  // The next line, counted, without its end (nor a CR before it); false at the
+  // end or when the line is too long.
   bool readLine(std::string& line);
   std::optional<JournalEntry> fail(std::string message);
   std::optional<std::string> parse(std::string_view text, JournalEntry& e);
