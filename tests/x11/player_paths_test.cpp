@@ -103,6 +103,14 @@ TEST_F(PlayerPath, NewGameRunsAtVeryFastAndStops) {
 // The date, once `pred` holds of it, while the shop runs on. A notice that
 // comes meanwhile (a fire breaks out now and then, and holds the clock till it
 // is read) is answered with Return, as a player does.
+void answerNotices(Desktop& d, GameSession& game) {
+  for (const WindowInfo& w : game.dialogs()) {
+    if (d.activeWindow() != w.id) d.focus(w);
+    d.key("Return");
+    waitUntil([&] { return !d.window(w.id).has_value(); }, 5000ms);
+  }
+}
+
 std::optional<Date> waitForDateAnswering(Desktop& d, GameSession& game,
                                          const std::function<bool(const Date&)>& pred, Ms limit) {
   const auto until = std::chrono::steady_clock::now() + limit;
@@ -110,13 +118,20 @@ std::optional<Date> waitForDateAnswering(Desktop& d, GameSession& game,
   while (std::chrono::steady_clock::now() < until) {
     last = game.waitForDate(pred, 500ms);
     if (last && pred(*last)) return last;
-    for (const WindowInfo& w : game.dialogs()) {
-      if (d.activeWindow() != w.id) d.focus(w);
-      d.key("Return");
-      waitUntil([&] { return !d.window(w.id).has_value(); }, 5000ms);
-    }
+    answerNotices(d, game);
   }
   return last;
+}
+
+// A speed picked from the menus by the mouse, as a player does: a notice that
+// came first (a fire) is read, and a menu that did not open in time on a busy
+// machine is tried once more.
+bool chooseSpeedByMouse(Desktop& d, GameSession& game, int item) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    answerNotices(d, game);
+    if (game.chooseSpeedByMouse(item)) return true;
+  }
+  return false;
 }
 
 // A game killed mid-play (SIGKILL) comes back at the next start: the question
@@ -187,11 +202,13 @@ TEST_F(PlayerPath, AGameKilledMidPlayComesBackAndPlaysOn) {
   EXPECT_GE(byKeys->weeks(), restored->weeks() + 2)
       << "超高速 by the keyboard: the date stood at " << byKeys->text();
 
+  answerNotices(d, game);
   game.menuKeys({"alt+" + game.keys().settings, game.keys().speed, game.keys().stop});
   pause(600ms);
+  answerNotices(d, game);
   const auto held = game.date();
   ASSERT_TRUE(held);
-  EXPECT_TRUE(game.chooseSpeedByMouse(1)) << "the speed menu did not open to the mouse";
+  EXPECT_TRUE(chooseSpeedByMouse(d, game, 1)) << "the speed menu did not open to the mouse";
   const auto byMouse = waitForDateAnswering(
       d, game, [&](const Date& now) { return now.weeks() >= held->weeks() + 2; }, 20000ms);
   EXPECT_GE(byMouse->weeks(), held->weeks() + 2)
