@@ -1,14 +1,8 @@
 #include "state/save_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <csignal>
 #include <type_traits>
 #include <vector>
 
@@ -625,110 +619,8 @@ bool checkItemsMatch(const DecodedSave& d) {
 
 // ---- Files ------------------------------------------------------------------
 
-namespace {
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-}  // namespace
-
-bool writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  if (requested.empty()) return false;
-  fs::path target = requested;
-  if (fs::is_symlink(target, ec)) {
-    target = fs::canonical(target, ec);
-    if (ec) return false;
-  }
-  // Only a regular file may be replaced: never a folder or a device.
-  const fs::file_status st = fs::status(target, ec);
-  const bool exists = fs::exists(st);
-  if (exists && !fs::is_regular_file(st)) return false;
-  if (!target.has_filename()) return false;
-
-  const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + name.
-  std::string tmpName = ".";
-  tmpName += target.filename().string();
-  tmpName += ".XXXXXX";
-  std::string tmp = (dir / tmpName).string();
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return false;
-
-  // mkstemp makes the file private; give it the mode the target has, or the
-  // mode an ordinary new file would get.
-  mode_t mode = 0666;
-  struct stat targetStat {};
-  if (exists && ::stat(target.c_str(), &targetStat) == 0) {
-    mode = targetStat.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode &= ~mask;
-  }
-
-  bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // Make the rename itself durable; the file is complete either way.
-  const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
-}
-
 std::optional<std::string> readSaveFileBytes(const std::filesystem::path& path) {
   return readRegularFile(path, kMaxSaveFileBytes);
-}
-
-void ignoreFileSizeSignal() {
-  std::signal(SIGXFSZ, SIG_IGN);
-}
-
-std::optional<std::string> readRegularFile(const std::filesystem::path& path,
-                                           std::size_t maxBytes) {
-  // Non-blocking open: a named pipe must not hang the game. Only regular files
-  // are read, and only up to the size limit.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  std::optional<std::string> out;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-      static_cast<unsigned long long>(st.st_size) <= maxBytes) {
-    std::string buf(maxBytes + 1, '\0');
-    size_t got = 0;
-    bool ok = true;
-    while (got < buf.size()) {
-      const ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) ok = false;
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
-    // The file may have grown since fstat: the limit holds for what was read.
-    if (ok && got <= maxBytes) {
-      buf.resize(got);
-      out = std::move(buf);
-    }
-  }
-  ::close(fd);
-  return out;
 }
 
 // ---- The commands' core -----------------------------------------------------

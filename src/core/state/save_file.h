@@ -39,6 +39,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/texts.h"
 #include "state/game.h"
 #include "state/input_observer.h"
@@ -103,22 +104,8 @@ bool withinLoaderRanges(const GameState& s, std::string* error = nullptr);
 // and the shortest text that reads back bit for bit.
 std::string formatSaveNumber(double v);
 
-// Writes `bytes` to `target` atomically: a temporary file in the same folder,
-// flushed to disk, then renamed over the target. On failure the target is as
-// it was and no temporary file is left. A symbolic link is followed, so the
-// file it names is replaced and the link kept.
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
-
 // Reads a regular file of at most kMaxSaveFileBytes; nothing otherwise.
 std::optional<std::string> readSaveFileBytes(const std::filesystem::path& path);
-// The same for any limit: never blocks on a pipe, never reads a device or a
-// folder, never reads more than maxBytes + 1 bytes.
-std::optional<std::string> readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
-
-// A write past the process's file-size limit then fails with EFBIG, so a save
-// shows the closing-error message instead of the signal ending the program.
-// Programs that save call it once at start.
-void ignoreFileSizeSignal();
 
 enum class Overwrite { Ask, Always };
 enum class SaveResult { Saved, Declined, Failed };
