@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "state/csv.h"
 #include "state/shift_jis.h"
 
 namespace hibari {
@@ -304,39 +305,29 @@ void appendNumber(std::string& out, int v) {
 }
 
 struct Writer {
-  std::string out;
-  bool lineStart = true;
+  CsvWriter csv;
   bool ok = true;
 
-  void sep() {
-    if (!lineStart) out += ',';
-    lineStart = false;
-  }
   void operator()(int v) {
-    sep();
-    appendNumber(out, v);
+    csv.next();
+    appendNumber(csv.text(), v);
   }
   void operator()(double v) {
-    sep();
-    appendNumber(out, v);
+    csv.next();
+    appendNumber(csv.text(), v);
   }
-  void operator()(const std::string& t) {
-    sep();
-    if (t.find_first_of("\"\r\n") != std::string::npos) ok = false;
-    out += '"';
-    out += t;
-    out += '"';
-  }
+  void operator()(const std::string& t) { ok = csv.quoted(t) && ok; }
   template <class T>
   void operator()(const Opt<T>& v) {
     if (v.isSet())
       (*this)(v.get());
     else
-      sep();  // unset: an empty item
+      csv.next();  // unset: an empty item
   }
-  void endLine() {
-    out += "\r\n";
-    lineStart = true;
+  void endLine() { csv.endLine(); }
+  void flag(bool set) {
+    csv.next();
+    csv.text() += set ? kTrue : kFalse;
   }
 };
 
@@ -344,74 +335,19 @@ struct Writer {
 // cannot be written as an item.
 std::string encodeUtf8(const GameState& s, SaveFlags flags, bool& ok) {
   Writer w;
-  w.out.reserve(8192);
-  w.sep();
-  w.out += flags.wallpaperShown ? kTrue : kFalse;
-  w.sep();
-  w.out += flags.soundOff ? kTrue : kFalse;
+  w.csv.text().reserve(8192);
+  w.flag(flags.wallpaperShown);
+  w.flag(flags.soundOff);
   w.endLine();
   walkLayout(s, w);
   w(s.funds - kCheckOffset1);
   w(s.funds - kCheckOffset2);
   w.endLine();
   ok = w.ok;
-  return std::move(w.out);
+  return w.csv.take();
 }
 
 // ---- Reading ----------------------------------------------------------------
-
-struct Item {
-  std::string_view text;  // without the quotes
-  bool quoted = false;
-  int line = 0;
-};
-
-// Splits the whole text into items: commas and line ends (CR LF, or LF alone)
-// separate them; a quoted item may hold commas. Fails on an unclosed quote,
-// text after a closing quote, or more items than a save holds.
-bool splitItems(std::string_view text, std::vector<Item>& items, std::string& error) {
-  int line = 1;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view l = text.substr(pos, end - pos);
-    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-    size_t i = 0;
-    while (true) {
-      if (items.size() >= static_cast<size_t>(kSaveFileItems) + 1) {
-        error = "more than " + std::to_string(kSaveFileItems) + " items";
-        return false;
-      }
-      Item item;
-      item.line = line;
-      if (i < l.size() && l[i] == '"') {
-        const size_t close = l.find('"', i + 1);
-        if (close == std::string_view::npos) {
-          error = "line " + std::to_string(line) + ": unclosed quote";
-          return false;
-        }
-        item.text = l.substr(i + 1, close - i - 1);
-        item.quoted = true;
-        i = close + 1;
-        if (i < l.size() && l[i] != ',') {
-          error = "line " + std::to_string(line) + ": text after a closing quote";
-          return false;
-        }
-      } else {
-        const size_t comma = std::min(l.find(',', i), l.size());
-        item.text = l.substr(i, comma - i);
-        i = comma;
-      }
-      items.push_back(item);
-      if (i >= l.size()) break;
-      ++i;  // past the comma: another item follows, perhaps an empty one
-    }
-    pos = end + 1;
-    ++line;
-  }
-  return true;
-}
 
 std::optional<double> parseNumber(std::string_view t) {
   double v = 0;
@@ -421,25 +357,25 @@ std::optional<double> parseNumber(std::string_view t) {
 }
 
 struct Reader {
-  const std::vector<Item>& items;
+  const std::vector<CsvItem>& items;
   size_t next = 0;
   std::string error;
 
   bool failed() const { return !error.empty(); }
 
   // The next item, or nothing once something failed.
-  const Item* take() {
+  const CsvItem* take() {
     if (failed()) return nullptr;
     return &items[next++];
   }
-  void fail(const Item& it, const char* what) {
+  void fail(const CsvItem& it, const char* what) {
     error = "item " + std::to_string(next) + " (line " + std::to_string(it.line) + "): " + what +
             ": \"" + std::string(it.text.substr(0, 40)) + "\"";
   }
 
   // Empty: nothing. Otherwise the number, or a failure.
   template <class T>
-  std::optional<T> number(const Item& it, bool& empty) {
+  std::optional<T> number(const CsvItem& it, bool& empty) {
     empty = !it.quoted && it.text.empty();
     if (empty) return std::nullopt;
     if (it.quoted) {
@@ -464,7 +400,7 @@ struct Reader {
 
   template <class T>
   void plain(T& field) {
-    const Item* it = take();
+    const CsvItem* it = take();
     if (!it) return;
     bool empty = false;
     auto v = number<T>(*it, empty);
@@ -475,7 +411,7 @@ struct Reader {
   }
   template <class T>
   void optional(Opt<T>& field) {
-    const Item* it = take();
+    const CsvItem* it = take();
     if (!it) return;
     bool empty = false;
     auto v = number<T>(*it, empty);
@@ -490,7 +426,7 @@ struct Reader {
   void operator()(Opt<int>& f) { optional(f); }
   void operator()(Opt<double>& f) { optional(f); }
   void operator()(Opt<std::string>& f) {
-    const Item* it = take();
+    const CsvItem* it = take();
     if (!it) return;
     // A lone CR inside quotes could never be written back as one item.
     if (it->quoted && it->text.find('\r') != std::string_view::npos)
@@ -585,16 +521,16 @@ std::optional<DecodedSave> decodeSave(std::string_view bytes, const GameState& b
   // hand-edited file.
   if (text->empty() || text->back() != '\n') return fail("no line end after the last line");
 
-  std::vector<Item> items;
+  std::vector<CsvItem> items;
   items.reserve(kSaveFileItems + 1);
-  if (!splitItems(*text, items, why)) return fail(why);
+  if (!splitCsv(*text, kSaveFileItems, items, why)) return fail(why);
   if (items.size() != static_cast<size_t>(kSaveFileItems))
     return fail(std::to_string(items.size()) + " items instead of " +
                 std::to_string(kSaveFileItems));
 
   DecodedSave d{base, {}, 0, 0};
   // Line 1: anything but #TRUE# counts as not set.
-  auto flag = [](const Item& it) { return !it.quoted && it.text == kTrue; };
+  auto flag = [](const CsvItem& it) { return !it.quoted && it.text == kTrue; };
   d.flags.wallpaperShown = flag(items[0]);
   d.flags.soundOff = flag(items[1]);
 
