@@ -1,7 +1,5 @@
 #include "door/journal.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "door/snapshot.h"
+#include "platform/files.h"
 #include "state/save_file.h"
 #include "state/startup.h"
 
@@ -531,7 +530,7 @@ JournalWriter::JournalWriter(std::FILE* out, std::int64_t ticks, std::uint64_t s
 
 bool JournalWriter::sync() {
   if (!out_ || failed_) return !failed_;
-  if (std::fflush(out_) != 0 || ::fdatasync(::fileno(out_)) != 0) failed_ = true;
+  if (!syncToDisk(out_)) failed_ = true;
   return !failed_;
 }
 

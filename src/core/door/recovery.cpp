@@ -1,19 +1,15 @@
 #include "door/recovery.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <ext/stdio_filebuf.h>
 #include <fstream>
 #include <new>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/headless_platform.h"
 #include "state/save_file.h"
 #include "state/shift_jis.h"
@@ -26,38 +22,6 @@ namespace {
 
 constexpr std::string_view kJournalSuffix = ".journal";
 constexpr std::string_view kTempSuffix = ".journal.tmp";
-
-// Errors of the machine, not of a file: no file handles, no memory.
-bool machineErrno(int e) {
-  return e == EMFILE || e == ENFILE || e == ENOMEM || e == ENOBUFS;
-}
-
-// Opens (creating it if need be, for the player only) and locks `path`
-// without waiting: -1 when another program holds it or it cannot be opened;
-// then `machineError` (if given) says whether the machine was short.
-int openLocked(const fs::path& path, int flags, std::string* machineError = nullptr) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    if (machineError && machineErrno(errno))
-      *machineError = "cannot open " + path.string() + ": " + std::strerror(errno);
-    return -1;
-  }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int e = errno;
-    ::close(fd);
-    if (machineError && machineErrno(e))
-      *machineError = "cannot lock " + path.string() + ": " + std::strerror(e);
-    return -1;
-  }
-  return fd;
-}
-
-void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 bool endsWith(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -74,43 +38,6 @@ fs::path recoveryFolder(const char* (*env)(const char*)) {
   return {};
 }
 
-bool makePrivateFolder(const fs::path& folder, std::string* error) {
-  if (folder.empty()) {
-    if (error)
-      *error = "no folder for the recovery journal (neither XDG_STATE_HOME nor HOME is set)";
-    return false;
-  }
-  // Each missing level is made for the player only, as the desktop's folder
-  // conventions ask.
-  fs::path level;
-  for (const fs::path& part : folder) {
-    level /= part;
-    if (::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) {
-      if (error) *error = "cannot make " + level.string() + ": " + std::strerror(errno);
-      return false;
-    }
-  }
-  struct stat st {};
-  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    if (error) *error = folder.string() + " is not a folder";
-    return false;
-  }
-  // Another user's folder is not used: its owner could read, change or
-  // offer the games kept there.
-  if (st.st_uid != ::geteuid()) {
-    if (error) *error = folder.string() + " belongs to another user";
-    return false;
-  }
-  // Our own folder stays ours, even if something made it wider.
-  if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) {
-    if (error)
-      *error = folder.string() +
-               " is open to others and cannot be made private: " + std::strerror(errno);
-    return false;
-  }
-  return true;
-}
-
 // --- the journal being written ---------------------------------------------
 
 RecoveryJournal::RecoveryJournal(fs::path folder, std::string name)
@@ -122,6 +49,11 @@ RecoveryJournal::RecoveryJournal(fs::path folder, std::string name)
 RecoveryJournal::~RecoveryJournal() = default;
 
 std::unique_ptr<RecoveryJournal> RecoveryJournal::open(const fs::path& folder, std::string* error) {
+  if (folder.empty()) {
+    if (error)
+      *error = "no folder for the recovery journal (neither XDG_STATE_HOME nor HOME is set)";
+    return nullptr;
+  }
   if (!makePrivateFolder(folder, error)) return nullptr;
   // The time, the process and a count: no two journals share a name, even
   // across a power cut that lets a process number come again.
@@ -190,10 +122,9 @@ bool RecoveryJournal::restart(const Game& g) {
   // The new journal is written whole beside the old one, locked, and put on
   // the disk; only then does it take the old one's name. A program killed
   // at any point leaves one journal that replays.
-  const int fd = openLocked(temp_, O_WRONLY | O_CREAT | O_TRUNC);
-  std::FILE* f = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+  auto locked = LockedFile::open(temp_, LockedFile::Mode::Replace);
+  std::FILE* f = locked ? locked->intoWriteStream() : nullptr;
   if (!f) {
-    if (fd >= 0) ::close(fd);
     failed_ = true;
     return false;
   }
@@ -235,33 +166,26 @@ std::uint64_t RecoveryJournal::bytesWritten() const {
 
 // --- journals left behind --------------------------------------------------
 
-// The locked file, read through the same open file that holds the lock.
-struct OrphanJournal::File {
-  explicit File(int fd) : buffer(fd, std::ios::in), in(&buffer) {}
-  __gnu_cxx::stdio_filebuf<char> buffer;  // closes the file, and so the lock
-  std::istream in;
-};
-
-OrphanJournal::OrphanJournal(fs::path path, std::unique_ptr<File> file)
-    : path_(std::move(path)), file_(std::move(file)) {}
+OrphanJournal::OrphanJournal(fs::path path, std::unique_ptr<std::istream> text)
+    : path_(std::move(path)), text_(std::move(text)) {}
 OrphanJournal::~OrphanJournal() = default;
 OrphanJournal::OrphanJournal(OrphanJournal&&) noexcept = default;
 OrphanJournal& OrphanJournal::operator=(OrphanJournal&&) noexcept = default;
 
 std::optional<OrphanJournal> OrphanJournal::claim(const fs::path& path, std::string* machineError) {
-  const int fd = openLocked(path, O_RDONLY, machineError);
-  if (fd < 0) return std::nullopt;
-  auto file = std::make_unique<File>(fd);
-  if (!file->buffer.is_open()) {
-    ::close(fd);
+  auto locked = LockedFile::open(path, LockedFile::Mode::Read, machineError);
+  if (!locked) return std::nullopt;
+  // Read through the open file that holds the lock; closing it ends both.
+  auto text = locked->intoReadStream();
+  if (!text) {
     if (machineError) *machineError = "cannot read " + path.string() + ": no memory";
     return std::nullopt;
   }
-  return OrphanJournal(path, std::move(file));
+  return OrphanJournal(path, std::move(text));
 }
 
 std::istream& OrphanJournal::text() {
-  return file_->in;
+  return *text_;
 }
 
 void OrphanJournal::remove() {
@@ -281,7 +205,7 @@ std::vector<fs::path> findOrphanJournals(const fs::path& folder, std::string* ma
   std::vector<std::pair<fs::file_time_type, fs::path>> found;
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
-  if (ec && machineErrno(ec.value()) && machineError)
+  if (ec && isMachineShortage(ec.value()) && machineError)
     *machineError = "cannot look into " + folder.string() + ": " + ec.message();
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const fs::directory_entry& entry = *it;
@@ -291,18 +215,14 @@ std::vector<fs::path> findOrphanJournals(const fs::path& folder, std::string* ma
     if (endsWith(name, kTempSuffix)) {
       // A restart its program did not finish: the journal it was to replace
       // is still whole.
-      const int fd = openLocked(entry.path(), O_RDONLY);
-      if (fd >= 0) {
+      if (const auto held = LockedFile::open(entry.path(), LockedFile::Mode::Read))
         fs::remove(entry.path(), typeError);
-        ::close(fd);
-      }
       continue;
     }
     if (!endsWith(name, kJournalSuffix)) continue;
     // Only a look: a journal is held (one at a time) once it is offered.
-    const int fd = openLocked(entry.path(), O_RDONLY, machineError);
-    if (fd < 0) continue;  // a running game's, or the machine is short
-    ::close(fd);
+    if (!LockedFile::open(entry.path(), LockedFile::Mode::Read, machineError))
+      continue;  // a running game's, or the machine is short
     found.emplace_back(entry.last_write_time(typeError), entry.path());
   }
   std::stable_sort(found.begin(), found.end(),
@@ -373,7 +293,7 @@ std::optional<RestoredGame> restoreJournal(const fs::path& path, std::string* wh
                                            bool* machineFault) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    const bool machine = machineErrno(errno);
+    const bool machine = isMachineShortage(errno);
     if (machineFault) *machineFault = machine;
     if (why) *why = "cannot read " + path.filename().string();
     return std::nullopt;

@@ -30,11 +30,6 @@ namespace hibari {
 // environment. Empty when neither is known.
 std::filesystem::path recoveryFolder(const char* (*env)(const char*));
 
-// Creates `folder` (and any missing parents) readable by the player only.
-// False, with the reason, when it cannot be made, is not a folder, belongs to
-// another user, or is open to others and cannot be made private again.
-bool makePrivateFolder(const std::filesystem::path& folder, std::string* error);
-
 // A new journal starts, from a snapshot, once the running one holds this many bytes.
 inline constexpr std::uint64_t kRecoveryRestartBytes = 2u << 20;
 // … or once it holds this many entries: a paused game's windows go on firing
@@ -118,10 +113,9 @@ class OrphanJournal {
   std::filesystem::path moveAside();
 
  private:
-  struct File;
-  OrphanJournal(std::filesystem::path path, std::unique_ptr<File> file);
+  OrphanJournal(std::filesystem::path path, std::unique_ptr<std::istream> text);
   std::filesystem::path path_;
-  std::unique_ptr<File> file_;
+  std::unique_ptr<std::istream> text_;  // holds the file, and so the lock
 };
 
 // The journals in `folder` whose programs are gone, newest first; each is

@@ -20,6 +20,7 @@
 #include "core/state/save_test_support.h"
 #include "door/replay.h"
 #include "door/snapshot.h"
+#include "platform/files.h"
 
 namespace hibari {
 namespace {
