@@ -355,7 +355,12 @@ TEST_F(PlayerPath, AKeyHeldOnRaiseClimbsAsTheMouseDoes) {
       const auto dialog = waitForSeller(d, game, 90000ms);
       ASSERT_TRUE(dialog) << "no seller came; caption " << game.caption();
       pause(400ms);
+      // A player holds the button once the dialog has the keyboard: on a busy
+      // machine the window manager gives it a moment later.
       if (d.activeWindow() != dialog->id) d.focus(*dialog);
+      ASSERT_TRUE(waitUntil([&] { return d.activeWindow() == dialog->id; }, 5000ms))
+          << "the seller's dialog never took the keyboard";
+      pause(200ms);
       std::vector<std::unique_ptr<Child>> spinners;
       if (round.busy)
         for (int i = 0; i < 2; ++i)
