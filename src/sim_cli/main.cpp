@@ -14,6 +14,7 @@
 #include "door/input.h"
 #include "door/journal.h"
 #include "door/replay.h"
+#include "platform/files.h"
 #include "platform/headless_platform.h"
 #include "sim_cli/plan.h"
 #include "sim_cli/player.h"

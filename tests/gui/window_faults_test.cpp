@@ -17,6 +17,7 @@
 #include "core/state/save_test_support.h"
 #include "door/input.h"
 #include "gui/window_support.h"
+#include "platform/files.h"
 #include "reports/magazine.h"
 #include "state/save_file.h"
 #include "view/milestone.h"

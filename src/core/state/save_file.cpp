@@ -1,5 +1,7 @@
 #include "state/save_file.h"
 
+#include "platform/files.h"
+
 namespace hibari {
 
 // ---- Files ------------------------------------------------------------------

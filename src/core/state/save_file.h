@@ -17,7 +17,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/files.h"  // readRegularFile, ignoreFileSizeSignal: the programs find them here
 #include "platform/texts.h"
 #include "state/game.h"
 #include "state/input_observer.h"

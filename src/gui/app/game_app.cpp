@@ -11,6 +11,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/key_hold.h"
 #include "door/input.h"
+#include "platform/files.h"
 #include "state/save_file.h"
 #include "state/startup.h"
 #include "windows/information_window.h"

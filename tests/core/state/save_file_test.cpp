@@ -11,6 +11,7 @@
 
 #include "commands/part_timers.h"
 #include "core/state/save_test_support.h"
+#include "platform/files.h"
 #include "platform/headless_platform.h"
 #include "reports/detail_sheet.h"
 #include "sim/calendar.h"
