@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "customers/floor2_routes.h"
 #include "customers/scripts.h"
 
 namespace hibari {
@@ -136,7 +135,7 @@ void vacateSlot(GameState& s, int k) {
   freeCustomer(s, k);
   if (k == cleanerSlot(1) || k == cleanerSlot(2)) {
     s.customers[k].route = 0;
-    s.customers[k].stepSize = floor2::kCleanerWalkStep;
+    s.customers[k].stepSize = kCleanerWalkStep;
   }
 }
 
