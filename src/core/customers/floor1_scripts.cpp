@@ -28,7 +28,7 @@ void setUpVisit(Game& g, int k) {
 }
 
 // A trade the step asked for: the sale, or the purchase (whose request ends here).
-[[gnu::noinline]] void trade(Game& g, int k) {
+void trade(Game& g, int k) {
   Customer& c = g.s.customers[k];
   if (c.tradeRequest == 1) {
     sellBook(g, k);

@@ -5,7 +5,7 @@
 
 namespace hibari::walks {
 
-[[gnu::noinline]] void applyOthers(Game& g, int k, const StepRules& at, bool ownStairStep) {
+void applyOthers(Game& g, int k, const StepRules& at, bool ownStairStep) {
   GameState& s = g.s;
   Customer& c = s.customers[k];
   for (int i = 0; i < at.count; ++i) {

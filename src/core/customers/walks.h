@@ -232,7 +232,8 @@ constexpr bool hasNoLook(const Table& t) {
 }
 
 // The heading is written without a branch: which steps carry one differs
-// from slot to slot and phase to phase.
+// from slot to slot and phase to phase (measured: a branch here costs 11% in
+// BM_MainTickAllSlotsWalking and 27% in BM_CleanerAndFloor2Scripts).
 inline void applyLook(Customer& c, StepLook look) {
   c.direction.assignIf(look.heads, look.direction);
   if (look.shows) setCell(c, look.column, look.row);
