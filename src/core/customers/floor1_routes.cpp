@@ -1,188 +1,115 @@
 #include "customers/floor1_routes.h"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
+
 namespace hibari::floor1 {
 
 namespace {
 
-constexpr Rule walk(int d, int a, int b) {
-  return {Act::Walk, a, b, d};
-}
-constexpr Rule walk(int d, int n) {
-  return {Act::Walk, n, n, d};
-}
-constexpr Rule stand(int row, int n) {
-  return {Act::Stand, n, n, row};
-}
-constexpr Rule reach(int row, int n) {
-  return {Act::Reach, n, n, row};
-}
-constexpr Rule pose(int row, int n) {
-  return {Act::Pose, n, n, row};
-}
-constexpr Rule nudge(int n) {
-  return {Act::Nudge, n, n, 0};
-}
-constexpr Rule pay(int n) {
-  return {Act::Pay, n, n, 0};
-}
-constexpr Rule sell(int n) {
-  return {Act::Sell, n, n, 0};
-}
-constexpr Rule end(int n) {
-  return {Act::End, n, n, 0};
-}
-constexpr Rule mask(int n) {
-  return {Act::DoorMask, n, n, 0};
-}
-constexpr Rule half(int n) {
-  return {Act::DoorHalf, n, n, 0};
-}
-constexpr Rule open(int a, int b) {
-  return {Act::DoorOpen, a, b, 0};
-}
-constexpr Rule shut(int n) {
-  return {Act::DoorShut, n, n, 0};
-}
+using namespace walks;
 
-// Walk and action rules first, then the route's door rules: the door follows
-// the walking of the same step.
-constexpr Route kRoutes[] = {
-    {1,
-     {walk(3, 1, 13), walk(4, 15, 20), stand(64, 21), reach(64, 24), pose(64, 28), pose(96, 30),
-      walk(2, 32, 37), stand(96, 38), pay(42), walk(1, 49, 51), end(62), half(38), open(42, 50),
-      half(51), shut(54)}},
-    {3,
-     {walk(3, 1, 13), walk(4, 15, 23), stand(64, 24), reach(64, 27), pose(64, 31), pose(96, 33),
-      walk(2, 35, 43), stand(96, 44), pay(48), walk(1, 55, 57), end(68), half(38), open(42, 50),
-      half(51), shut(54)}},
-    {4,
-     {walk(3, 1, 13), walk(4, 15, 26), stand(64, 27), reach(64, 30), pose(64, 34), pose(96, 37),
-      walk(2, 41, 52), stand(96, 50), pay(54), walk(1, 61, 66), end(77), half(47), open(51, 59),
-      half(60), shut(63)}},
-    {5,
-     {walk(3, 1, 13), walk(4, 15, 29), stand(64, 30), reach(64, 33), pose(64, 37), pose(96, 40),
-      walk(2, 41, 55), stand(96, 56), pay(60), walk(1, 67, 72), end(83), half(52), open(56, 64),
-      half(65), shut(68)}},
-    {6,
-     {walk(3, 1, 18), walk(4, 20, 23), stand(0, 24), reach(0, 28), pose(0, 31), pose(64, 34),
-      walk(1, 35, 38), walk(2, 40, 42), stand(96, 44), pay(60), walk(1, 66, 71), end(82), half(59),
-      open(63, 71), half(72), shut(75)}},
-    {7,
-     {walk(3, 1, 18), walk(4, 20, 27), stand(0, 28), reach(0, 32), pose(0, 35), pose(64, 39),
-      walk(1, 40, 42), walk(2, 44, 51), stand(96, 52), pay(60), walk(1, 66, 71), end(82), half(59),
-      open(63, 71), half(72), shut(75)}},
-    {8,
-     {walk(3, 1, 18), walk(4, 20, 31), stand(0, 32), reach(0, 36), pose(0, 39), pose(64, 43),
-      walk(1, 44, 46), walk(2, 48, 59), stand(96, 60), pay(64), walk(1, 66, 71), end(82), half(59),
-      open(63, 71), half(72), shut(75)}},
-    {9,
-     {walk(3, 1, 18), walk(4, 20, 35), stand(0, 36), reach(0, 40), pose(0, 43), pose(64, 47),
-      walk(1, 48, 50), walk(2, 52, 67), stand(96, 68), pay(72), walk(1, 75, 80), end(91), half(69),
-      open(73, 81), half(82), shut(85)}},
-    {10,
-     {walk(3, 1, 23), walk(4, 25, 29), stand(64, 30), reach(64, 33), pose(64, 36), pose(96, 38),
-      walk(2, 39, 42), walk(1, 44, 48), stand(96, 55), pay(59), walk(1, 63, 65), end(76), half(50),
-      open(54, 62), half(63), shut(66)}},
-    {11,
-     {walk(3, 1, 23), walk(4, 25, 33), stand(64, 34), reach(64, 37), pose(64, 40), pose(96, 42),
-      walk(2, 43, 50), walk(1, 52, 56), stand(96, 63), pay(67), walk(1, 71, 73), end(84), half(60),
-      open(64, 72), half(73), shut(76)}},
-    {12,
-     {walk(3, 1, 23), walk(4, 25, 37), stand(64, 38), reach(64, 41), pose(64, 44), pose(96, 46),
-      walk(2, 47, 58), walk(1, 60, 64), stand(96, 71), pay(75), walk(1, 79, 81), end(92), half(68),
-      open(72, 80), half(81), shut(84)}},
-    {13,
-     {walk(3, 1, 23), walk(4, 25, 40), stand(64, 41), reach(64, 44), pose(64, 48), pose(96, 51),
-      walk(2, 52, 66), walk(1, 68, 72), stand(96, 79), pay(84), walk(1, 87, 89), end(100), half(76),
-      open(80, 88), half(89), shut(92)}},
-    {14,
-     {walk(3, 1, 25), walk(4, 27, 29), walk(3, 31, 35), stand(0, 36), reach(0, 40), pose(0, 43),
-      pose(64, 46), walk(2, 50), walk(1, 52, 67), walk(2, 69), stand(96, 71), pay(80),
-      walk(1, 86, 91), end(102), half(80), open(83, 91), half(92), shut(95)}},
-    {15,
-     {walk(3, 1, 25), walk(4, 27, 33), walk(3, 35, 39), stand(0, 40), reach(0, 44), pose(0, 47),
-      pose(64, 50), walk(2, 54, 58), walk(1, 60, 75), walk(2, 77), stand(96, 79), pay(88),
-      walk(1, 94, 99), end(110), half(88), open(91, 99), half(100), shut(103)}},
-    {16,
-     {walk(3, 1, 27), walk(4, 29, 37), walk(3, 40, 41), stand(0, 43), reach(0, 47), pose(0, 51),
-      pose(64, 54), walk(2, 58, 65), walk(1, 67, 83), walk(2, 85), stand(96, 87), pay(96),
-      walk(1, 102, 107), end(118), half(88), open(91, 99), half(100), shut(103)}},
-    {17,
-     {walk(3, 1, 15), walk(2, 18), stand(96, 19), reach(96, 24), pose(96, 28), pose(96, 30),
-      nudge(32), walk(1, 34), stand(96, 37), pay(42), walk(1, 49, 51), end(62), half(38),
-      open(41, 50), half(51), shut(54)}},
-    {18,
-     {walk(3, 1, 19), walk(2, 22), stand(96, 23), reach(96, 28), pose(96, 32), pose(96, 34),
-      nudge(36), walk(1, 38, 42), stand(96, 45), pay(50), walk(1, 57, 59), end(70), half(46),
-      open(49, 58), half(59), shut(62)}},
-    {19,
-     {walk(3, 1, 23), walk(2, 26), stand(96, 27), reach(96, 32), pose(96, 36), pose(96, 38),
-      nudge(40), walk(1, 42, 50), stand(96, 53), pay(58), walk(1, 65, 67), end(78), half(54),
-      open(57, 66), half(67), shut(70)}},
-    {20,
-     {walk(3, 1, 25), walk(2, 27), stand(96, 28), reach(96, 33), pose(96, 37), pose(96, 39),
-      nudge(41), walk(1, 43, 52), stand(96, 55), pay(60), walk(1, 67, 72), end(86), half(54),
-      open(57, 66), half(67), shut(70)}},
-    {21,
-     {walk(3, 1, 18), walk(4, 20, 39), stand(32, 44), reach(32, 47), pose(32, 50), pose(64, 53),
-      walk(2, 57, 78), walk(1, 80, 85), stand(96, 86), pay(96), walk(1, 100, 105), end(110),
-      half(87), open(91, 99), half(100), shut(103)}},
-    {kSellerWalk,
-     {walk(3, 1, 13), stand(96, 14), sell(24), walk(1, 32, 59), end(60), half(26), open(31, 44),
-      half(49), shut(53)}},
+struct Route {
+  int number = 0;
+  Table walk;
 };
 
-constexpr Route kEntryDoor = {0, {mask(2), half(2), open(5, 14), half(15), shut(18)}};
-
-constexpr void addRules(Walk& walk, const RuleList& rules) {
-  for (int i = 0; i < kMaxRules && rules[i].act != Act::None; ++i) {
-    const Rule& r = rules[i];
-    if (r.from < 1 || r.to > kLastStep || r.from > r.to) throw "rule outside the steps";
-    if (r.value < 0 || r.value > 255) throw "value outside a step rule";
-    for (int step = r.from; step <= r.to; ++step) {
-      StepRules& at = walk.byStep[step];
-      switch (r.act) {
-        case Act::Walk:
-          at.look.head(r.value);
-          break;
-        case Act::Stand:
-          at.look.show(0, r.value);
-          at.look.head(0);
-          break;
-        case Act::Reach:
-          at.look.show(96, r.value);
-          break;
-        case Act::Pose:
-          at.look.show(0, r.value);
-          break;
-        case Act::End:
-          at.ends = true;
-          [[fallthrough]];
-        default:
-          if (at.count == at.rules.size()) throw "too many rules on one step";
-          at.rules[at.count++] = {r.act, static_cast<std::uint8_t>(r.value)};
-          continue;
-      }
-      // The look applies before the other rules, which is the table's order
-      // as long as no look follows the end of a visit on its step.
-      if (at.ends) throw "a look after the end of a visit";
-    }
-  }
-}
-
-// A route's rules with the door's after them on every step.
-constexpr Walk walk(const Route& route) {
-  Walk out{};
-  addRules(out, route.rules);
-  addRules(out, kEntryDoor.rules);
-  return out;
-}
+// Walk and action rules first, then the route's door rules: the door follows
+// the walking of the same step. The entry door's rules follow the route's.
+constexpr Route kRoutes[] = {
+    {1, table({walk(3, 1, 13), walk(4, 15, 20), stand(64, 21), reach(64, 24), pose(64, 28),
+               pose(96, 30), walk(2, 32, 37), stand(96, 38), pay(42), walk(1, 49, 51), end(62),
+               half(38), open(42, 50), half(51), shut(54)},
+              kEntryDoor)},
+    {3, table({walk(3, 1, 13), walk(4, 15, 23), stand(64, 24), reach(64, 27), pose(64, 31),
+               pose(96, 33), walk(2, 35, 43), stand(96, 44), pay(48), walk(1, 55, 57), end(68),
+               half(38), open(42, 50), half(51), shut(54)},
+              kEntryDoor)},
+    {4, table({walk(3, 1, 13), walk(4, 15, 26), stand(64, 27), reach(64, 30), pose(64, 34),
+               pose(96, 37), walk(2, 41, 52), stand(96, 50), pay(54), walk(1, 61, 66), end(77),
+               half(47), open(51, 59), half(60), shut(63)},
+              kEntryDoor)},
+    {5, table({walk(3, 1, 13), walk(4, 15, 29), stand(64, 30), reach(64, 33), pose(64, 37),
+               pose(96, 40), walk(2, 41, 55), stand(96, 56), pay(60), walk(1, 67, 72), end(83),
+               half(52), open(56, 64), half(65), shut(68)},
+              kEntryDoor)},
+    {6, table({walk(3, 1, 18), walk(4, 20, 23), stand(0, 24), reach(0, 28), pose(0, 31),
+               pose(64, 34), walk(1, 35, 38), walk(2, 40, 42), stand(96, 44), pay(60),
+               walk(1, 66, 71), end(82), half(59), open(63, 71), half(72), shut(75)},
+              kEntryDoor)},
+    {7, table({walk(3, 1, 18), walk(4, 20, 27), stand(0, 28), reach(0, 32), pose(0, 35),
+               pose(64, 39), walk(1, 40, 42), walk(2, 44, 51), stand(96, 52), pay(60),
+               walk(1, 66, 71), end(82), half(59), open(63, 71), half(72), shut(75)},
+              kEntryDoor)},
+    {8, table({walk(3, 1, 18), walk(4, 20, 31), stand(0, 32), reach(0, 36), pose(0, 39),
+               pose(64, 43), walk(1, 44, 46), walk(2, 48, 59), stand(96, 60), pay(64),
+               walk(1, 66, 71), end(82), half(59), open(63, 71), half(72), shut(75)},
+              kEntryDoor)},
+    {9, table({walk(3, 1, 18), walk(4, 20, 35), stand(0, 36), reach(0, 40), pose(0, 43),
+               pose(64, 47), walk(1, 48, 50), walk(2, 52, 67), stand(96, 68), pay(72),
+               walk(1, 75, 80), end(91), half(69), open(73, 81), half(82), shut(85)},
+              kEntryDoor)},
+    {10, table({walk(3, 1, 23), walk(4, 25, 29), stand(64, 30), reach(64, 33), pose(64, 36),
+                pose(96, 38), walk(2, 39, 42), walk(1, 44, 48), stand(96, 55), pay(59),
+                walk(1, 63, 65), end(76), half(50), open(54, 62), half(63), shut(66)},
+               kEntryDoor)},
+    {11, table({walk(3, 1, 23), walk(4, 25, 33), stand(64, 34), reach(64, 37), pose(64, 40),
+                pose(96, 42), walk(2, 43, 50), walk(1, 52, 56), stand(96, 63), pay(67),
+                walk(1, 71, 73), end(84), half(60), open(64, 72), half(73), shut(76)},
+               kEntryDoor)},
+    {12, table({walk(3, 1, 23), walk(4, 25, 37), stand(64, 38), reach(64, 41), pose(64, 44),
+                pose(96, 46), walk(2, 47, 58), walk(1, 60, 64), stand(96, 71), pay(75),
+                walk(1, 79, 81), end(92), half(68), open(72, 80), half(81), shut(84)},
+               kEntryDoor)},
+    {13, table({walk(3, 1, 23), walk(4, 25, 40), stand(64, 41), reach(64, 44), pose(64, 48),
+                pose(96, 51), walk(2, 52, 66), walk(1, 68, 72), stand(96, 79), pay(84),
+                walk(1, 87, 89), end(100), half(76), open(80, 88), half(89), shut(92)},
+               kEntryDoor)},
+    {14, table({walk(3, 1, 25), walk(4, 27, 29), walk(3, 31, 35), stand(0, 36), reach(0, 40),
+                pose(0, 43), pose(64, 46), walk(2, 50), walk(1, 52, 67), walk(2, 69), stand(96, 71),
+                pay(80), walk(1, 86, 91), end(102), half(80), open(83, 91), half(92), shut(95)},
+               kEntryDoor)},
+    {15,
+     table({walk(3, 1, 25), walk(4, 27, 33), walk(3, 35, 39), stand(0, 40), reach(0, 44),
+            pose(0, 47), pose(64, 50), walk(2, 54, 58), walk(1, 60, 75), walk(2, 77), stand(96, 79),
+            pay(88), walk(1, 94, 99), end(110), half(88), open(91, 99), half(100), shut(103)},
+           kEntryDoor)},
+    {16,
+     table({walk(3, 1, 27), walk(4, 29, 37), walk(3, 40, 41), stand(0, 43), reach(0, 47),
+            pose(0, 51), pose(64, 54), walk(2, 58, 65), walk(1, 67, 83), walk(2, 85), stand(96, 87),
+            pay(96), walk(1, 102, 107), end(118), half(88), open(91, 99), half(100), shut(103)},
+           kEntryDoor)},
+    {17, table({walk(3, 1, 15), walk(2, 18), stand(96, 19), reach(96, 24), pose(96, 28),
+                pose(96, 30), nudge(32), walk(1, 34), stand(96, 37), pay(42), walk(1, 49, 51),
+                end(62), half(38), open(41, 50), half(51), shut(54)},
+               kEntryDoor)},
+    {18, table({walk(3, 1, 19), walk(2, 22), stand(96, 23), reach(96, 28), pose(96, 32),
+                pose(96, 34), nudge(36), walk(1, 38, 42), stand(96, 45), pay(50), walk(1, 57, 59),
+                end(70), half(46), open(49, 58), half(59), shut(62)},
+               kEntryDoor)},
+    {19, table({walk(3, 1, 23), walk(2, 26), stand(96, 27), reach(96, 32), pose(96, 36),
+                pose(96, 38), nudge(40), walk(1, 42, 50), stand(96, 53), pay(58), walk(1, 65, 67),
+                end(78), half(54), open(57, 66), half(67), shut(70)},
+               kEntryDoor)},
+    {20, table({walk(3, 1, 25), walk(2, 27), stand(96, 28), reach(96, 33), pose(96, 37),
+                pose(96, 39), nudge(41), walk(1, 43, 52), stand(96, 55), pay(60), walk(1, 67, 72),
+                end(86), half(54), open(57, 66), half(67), shut(70)},
+               kEntryDoor)},
+    {21, table({walk(3, 1, 18), walk(4, 20, 39), stand(32, 44), reach(32, 47), pose(32, 50),
+                pose(64, 53), walk(2, 57, 78), walk(1, 80, 85), stand(96, 86), pay(96),
+                walk(1, 100, 105), end(110), half(87), open(91, 99), half(100), shut(103)},
+               kEntryDoor)},
+    {kSellerWalk, table({walk(3, 1, 13), stand(96, 14), sell(24), walk(1, 32, 59), end(60),
+                         half(26), open(31, 44), half(49), shut(53)},
+                        kEntryDoor)},
+};
 
 // kWalks[i] is the walk of kRoutes[i]; the last one is the door's alone.
 constexpr auto kWalks = [] {
-  std::array<Walk, std::size(kRoutes) + 1> out{};
-  for (std::size_t i = 0; i < std::size(kRoutes); ++i) out[i] = walk(kRoutes[i]);
-  out.back() = walk({});
+  std::array<Table, std::size(kRoutes) + 1> out{};
+  for (std::size_t i = 0; i < std::size(kRoutes); ++i) out[i] = kRoutes[i].walk;
+  out.back() = table(kEntryDoor);
   return out;
 }();
 constexpr std::uint8_t kSellerWalkRow = std::size(kRoutes) - 1;
@@ -230,7 +157,7 @@ int shelfDrawRoute(int k, int draw, int shelfCount) {
   return shelfCount >= needs ? draw + 3 : 1;
 }
 
-const Walk& walkOf(int k, int route) {
+const Table& walkOf(int k, int route) {
   if (route < 0 || route > kLastRouteNumber) return kWalks[kDoorOnlyRow];
   return kWalks[kRowOfRoute[k][route]];
 }

@@ -10,8 +10,6 @@ namespace hibari {
 
 namespace {
 
-using floor1::Act;
-
 // The route and the person of a visit, drawn on its first call.
 void setUpVisit(Game& g, int k) {
   GameState& s = g.s;
@@ -29,48 +27,8 @@ void setUpVisit(Game& g, int k) {
   drawRegular(g, k);
 }
 
-[[gnu::noinline]] void applyRules(GameState& s, int k, const floor1::StepRules& at) {
-  Customer& c = s.customers[k];
-  for (int i = 0; i < at.count; ++i) {
-    const floor1::StepRule& r = at.rules[static_cast<std::size_t>(i)];
-    switch (r.act) {
-      case Act::Nudge:
-        countUp(c.x, -6);
-        countUp(c.y, 3);
-        break;
-      case Act::Pay:
-        c.tradeRequest = 1;
-        break;
-      case Act::Sell:
-        c.tradeRequest = 2;
-        break;
-      case Act::End:
-        freeCustomer(s, k);
-        break;
-      case Act::DoorMask:
-        doorMask(s);
-        break;
-      case Act::DoorHalf:
-        doorHalf(s);
-        break;
-      case Act::DoorOpen:
-        doorOpen(s);
-        break;
-      case Act::DoorShut:
-        doorShut(s);
-        break;
-      case Act::None:
-      case Act::Walk:
-      case Act::Stand:
-      case Act::Reach:
-      case Act::Pose:
-        break;  // part of the step's look
-    }
-  }
-}
-
 // A trade the step asked for: the sale, or the purchase (whose request ends here).
-[[gnu::noinline]] void trade(Game& g, int k) {
+void trade(Game& g, int k) {
   Customer& c = g.s.customers[k];
   if (c.tradeRequest == 1) {
     sellBook(g, k);
@@ -90,9 +48,8 @@ void runFloor1Script(Game& g, int k) {
 
   countUp(c.scriptStep);
   // The route is found before any rule of the step applies.
-  const floor1::StepRules& at = floor1::walkOf(k, c.route).at(c.scriptStep);
-  applyLook(c, at.look);
-  if (at.count != 0) applyRules(s, k, at);
+  walks::applyStep(g, k, floor1::walkOf(k, c.route).at(c.scriptStep),
+                   /*ownStairStep=*/false);
   if (c.tradeRequest != 0) trade(g, k);
   stepCustomer(s, k, s.walkStep);
 }

@@ -1,15 +1,11 @@
 // Scripts of the cleaners (slots 7 and 8) and the second-floor customers
 // (slots 9..13). The walks themselves are the tables of floor2_routes.
 
-#include <bit>
-#include <cstdint>
-
 #include "customers/floor2_routes.h"
 #include "customers/regulars.h"
 #include "customers/scripts.h"
 #include "customers/slots.h"
 #include "customers/trade.h"
-#include "sim/condition.h"  // up a layer: the cleaning fee the cleaner charges
 
 namespace hibari {
 
@@ -20,114 +16,22 @@ using namespace floor2;
 struct ScriptCall {
   Game& g;
   int k;
-  bool stairFromOwnStepSize;  // a stair step takes the slot's stepSize, else walkStep
+  bool ownStairStep;  // a stair step takes the slot's stepSize, else walkStep
 };
-
-void applyRule(const ScriptCall& call, const Rule& r) {
-  GameState& s = call.g.s;
-  Customer& c = s.customers[call.k];
-  switch (r.kind) {
-    case RuleKind::None:
-    case RuleKind::Direction:
-    case RuleKind::Stand:
-    case RuleKind::Cell:
-    case RuleKind::Stop:
-      break;  // part of the step's look
-    case RuleKind::Shift:
-      countUp(c.x, 6);
-      countUp(c.y, 4);
-      break;
-    case RuleKind::StairStep: {
-      const int size = call.stairFromOwnStepSize ? c.stepSize.get() : s.walkStep;
-      countUp(c.x, -static_cast<long long>(size));
-      countUp(c.y, -2LL * size);
-      break;
-    }
-    case RuleKind::MoveDown:
-      countUp(c.y, r.a);
-      break;
-    case RuleKind::StepSize:
-      c.stepSize = r.a;
-      break;
-    case RuleKind::Pay:
-      c.tradeRequest = 1;
-      break;
-    case RuleKind::ClearDirt:
-      s.floors[r.a].dirt = 0;
-      s.floors[r.a].tooDirty = 0;
-      break;
-    case RuleKind::CleaningFee:
-      spend(s, kCleaningFee);
-      s.floors[r.a].monthCleaning += kCleaningFee;
-      playGold(call.g);
-      break;
-    case RuleKind::NextRoute:
-      c.route += 1;
-      if (r.a != 0) c.scriptStep = r.a;
-      break;
-    case RuleKind::Finish:
-      freeCustomer(s, call.k);
-      c.route = 0;
-      c.stepSize = kCleanerWalkStep;
-      countUp(s.fame, 2);
-      if (r.a == 1) s.floors[1].dirtyWeeks = 0;
-      break;
-    case RuleKind::End:
-      freeCustomer(s, call.k);
-      break;
-    case RuleKind::DoorMask:
-      doorMask(s);
-      break;
-    case RuleKind::DoorHalf:
-      doorHalf(s);
-      break;
-    case RuleKind::DoorOpen:
-      doorOpen(s);
-      break;
-    case RuleKind::DoorShut:
-      doorShut(s);
-      break;
-  }
-}
-
-// Applies, in table order, the rules of `pending` (bit i for rule i), the
-// rules besides the look that cover the slot's current step. The step is read
-// afresh after each rule: a visit that ends frees the slot and resets it to 0,
-// and nothing further of the table applies then.
-[[gnu::noinline]] void applyPending(const ScriptCall& call, const RuleTable& table,
-                                    std::uint32_t pending) {
-  const int& step = call.g.s.customers[call.k].scriptStep;
-  while (pending != 0) {
-    const int i = std::countr_zero(pending);
-    const int before = step;
-    applyRule(call, table.rules[static_cast<std::size_t>(i)]);
-    const std::uint32_t later = ~((std::uint32_t{2} << i) - 1);
-    pending = (step == before ? pending : table.at(step).others) & later;
-  }
-}
-
-// Every rule that covers the slot's current step. Most steps of a walk have
-// only a look, and then nothing else is called.
-inline void applyRules(const ScriptCall& call, const RuleTable& table) {
-  Customer& c = call.g.s.customers[call.k];
-  const StepRules& at = table.at(c.scriptStep);
-  applyLook(c, at.look);
-  if (at.others != 0) applyPending(call, table, at.others);
-}
-
-// The door's rules of the current step; its tables hold no look.
-inline void applyDoorRules(const ScriptCall& call, const RuleTable& door) {
-  const std::uint32_t others = door.at(call.g.s.customers[call.k].scriptStep).others;
-  if (others != 0) applyPending(call, door, others);
-}
 
 // One block of a script: runs when the slot's route is `route` at the moment
 // it is tested, and begins by counting the step.
-void runBlock(const ScriptCall& call, int route, const RuleTable& rules) {
+void runBlock(const ScriptCall& call, int route, const walks::Table& table) {
   Customer& c = call.g.s.customers[call.k];
   if (c.route != route) return;
   countUp(c.scriptStep);
-  applyRules(call, rules);
+  walks::applyStep(call.g, call.k, table.at(c.scriptStep), call.ownStairStep);
+}
+
+// The door's rules of the current step; its tables hold no look.
+void applyDoor(const ScriptCall& call, const walks::Table& door) {
+  const walks::StepRules& at = door.at(call.g.s.customers[call.k].scriptStep);
+  if (at.count != 0) walks::applyOthers(call.g, call.k, at, call.ownStairStep);
 }
 
 void setUpFloor2Visit(Game& g, int k, const Floor2Slot& slot) {
@@ -159,14 +63,14 @@ void runFloor2Script(Game& g, int k) {
     runBlock(call, legARoute(trip), legARules());
     if (c.route == legBRoute(trip)) {
       countUp(c.scriptStep);
-      applyRules(call, legBRules(trip));
+      walks::applyStep(g, k, legBRules(trip).at(c.scriptStep), call.ownStairStep);
       if (trip == slot.extraStepResetTrip && c.route == legCRoute(trip))
         c.scriptStep = kStepAfterLegB;
     }
     if (c.route == legCRoute(trip)) runBlock(call, c.route, legCRules());
   }
 
-  applyDoorRules(call, entryDoorRules());
+  applyDoor(call, entryDoorRules());
 
   if (c.tradeRequest == 1) {
     sellBook(g, k);
@@ -186,7 +90,7 @@ void runCleanerScript(Game& g, int k) {
   // Stages in order: one that hands over lets the next run in the same call.
   for (int stage = 1; stage <= cleanerStageCount(k); ++stage)
     runBlock(call, stage, cleanerStageRules(k, stage));
-  if (k == 8) applyDoorRules(call, floor2CleanerDoorRules());
+  if (k == 8) applyDoor(call, floor2CleanerDoorRules());
   stepCustomer(g.s, k, c.stepSize);
 }
 

@@ -3,7 +3,6 @@
 // The thirteen person slots: arrival, walking frames, the step machinery and
 // the shop door. The per-slot scripts build on these.
 
-#include "customers/step_look.h"
 #include "state/game.h"
 
 namespace hibari {
@@ -19,6 +18,8 @@ inline constexpr int kFacingRow[5] = {0, 64, 96, 0, 32};
 inline constexpr int cleanerSlot(int floor) {
   return floor == 1 ? 7 : 8;
 }
+// The step a cleaner walks at, outside its slow sweep.
+inline constexpr int kCleanerWalkStep = 4;
 
 // Step 7 of the main tick: at most one customer enters, chosen by randomDraw.
 void spawnCustomers(Game& g);
@@ -54,13 +55,6 @@ inline void setCell(Customer& c, int column, int row) {
   c.frameY = row;
   c.maskX = column + 16;
   c.maskY = row;
-}
-
-// The heading is written without a branch: which steps carry one differs
-// from slot to slot and phase to phase.
-inline void applyLook(Customer& c, StepLook look) {
-  c.direction.assignIf(look.heads, look.direction);
-  if (look.shows) setCell(c, look.column, look.row);
 }
 
 // The door commands. Shut leaves a door that shows open as it is.
