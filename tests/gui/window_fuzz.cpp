@@ -366,12 +366,12 @@ class Player : public QObject {
     if (inModal) return 40 + pick(300);
     if (what < 60) return 40 + pick(1000);
     if (what < 75) return 1000 + pick(10000);
-    // At 超高速 one to four months; at a slower speed, where a month is many
-    // frames of the store view, mostly a week.
+    // At 超高速 one to four months; at a slower speed, where a week is hundreds
+    // of the store view's frames for little game time, mostly a day or two.
     const int interval =
         app_.game.ui.mainTickIntervalMs > 0 ? app_.game.ui.mainTickIntervalMs : 100;
     if (interval == kSpeedIntervalsMs[1]) return (1 + pick(4)) * kTicksPerMonth * interval;
-    return (chance(25) ? kTicksPerMonth : kTicksPerWeek) * interval;
+    return (chance(10) ? kTicksPerWeek : kTicksPerWeek / 4) * interval;
   }
 
   // The date must move within a bounded time once a speed other than 停止 is
