@@ -1,6 +1,7 @@
 #include "commands/premises.h"
 
 #include "platform/texts.h"
+#include "sim/calendar.h"
 
 namespace hibari {
 

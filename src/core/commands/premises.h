@@ -3,8 +3,8 @@
 // The premises: renting the second floor, buying a floor, fire insurance.
 // One-way decisions; none depends on the floor shown.
 
-#include "sim/calendar.h"
 #include "state/game.h"
+#include "state/game_state.h"
 
 namespace hibari {
 

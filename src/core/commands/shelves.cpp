@@ -2,6 +2,7 @@
 
 #include "customers/slots.h"
 #include "platform/texts.h"
+#include "sim/calendar.h"
 #include "sim/fires.h"
 
 namespace hibari {

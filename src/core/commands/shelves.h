@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sim/calendar.h"
 #include "state/game.h"
 
 namespace hibari {

@@ -11,6 +11,7 @@
 #include "door/snapshot.h"
 #include "platform/files.h"
 #include "state/save_file.h"
+#include "state/save_layout.h"
 #include "state/startup.h"
 
 namespace hibari {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "door/input.h"
+#include "door/journal.h"
 #include "state/save_file.h"
 #include "state/startup.h"
 

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "door/journal.h"
 #include "door/snapshot.h"
 #include "platform/headless_platform.h"
 #include "state/game.h"

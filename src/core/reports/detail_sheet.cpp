@@ -1,6 +1,7 @@
 #include "reports/detail_sheet.h"
 
 #include "platform/texts.h"
+#include "sim/calendar.h"
 
 namespace hibari {
 

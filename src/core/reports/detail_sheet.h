@@ -6,8 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "sim/calendar.h"
-#include "state/game.h"
+#include "state/game_state.h"
 
 namespace hibari {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "state/game.h"
+#include "state/game_state.h"
 
 namespace hibari {
 

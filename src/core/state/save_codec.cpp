@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/csv.h"
+#include "state/save_layout.h"
 #include "state/shift_jis.h"
 
 namespace hibari {

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "state/game_state.h"
-#include "state/save_layout.h"
 
 namespace hibari {
 

@@ -1,6 +1,7 @@
 #include "state/save_file.h"
 
 #include "platform/files.h"
+#include "state/save_layout.h"
 
 namespace hibari {
 

@@ -16,6 +16,7 @@
 #include "reports/detail_sheet.h"
 #include "sim/calendar.h"
 #include "sim/main_tick.h"
+#include "state/save_layout.h"
 #include "state/shift_jis.h"
 #include "state/startup.h"
 #include "support/fixture.h"
