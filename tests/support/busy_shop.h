@@ -52,6 +52,12 @@ inline std::string busyShopSave(const BusyShop& shop) {
   return encodeSave(s, currentSaveFlags(g)).value();
 }
 
+// A shop where nothing waits for a player: every feature and panel behind it
+// and a part-timer buying from the sellers on floor 1.
+inline BusyShop calmShop() {
+  return {.visitors = 2000, .everyFeatureShown = true, .partTimerBuys = true};
+}
+
 inline std::string busyShopSave(int visitors = 990) {
   return busyShopSave(BusyShop{.visitors = visitors});
 }

@@ -26,13 +26,9 @@ namespace {
 
 using testing::BusyShop;
 using testing::busyShopSave;
+using testing::calmShop;
 
-// The busy shop with every feature and panel behind it and a part-timer
-// buying on floor 1, so no window waits for the player.
-BusyShop calmShop() {
-  return {.visitors = 2000, .everyFeatureShown = true, .partTimerBuys = true};
-}
-
+// The calm shop at a speed and a date.
 BusyShop calmShop(int speed, int year = 1, int month = 4, int week = 1) {
   BusyShop shop = calmShop();
   shop.speed = speed;

@@ -66,6 +66,12 @@ void QtPlatform::notify(const Message& m) {
   if (game) game->observers.noticeClosed();
 }
 
+void QtPlatform::ownWarning(const QString& text, const QString& name) {
+  QMessageBox box(QMessageBox::Warning, ruleText(kAppTitle), text, QMessageBox::Ok, &frame_);
+  box.setObjectName(name);
+  execHoldingTheTick(box);
+}
+
 bool QtPlatform::ask(const Message& m) {
   QMessageBox box(toQt(m.icon), title(m), q(m.text), QMessageBox::Yes | QMessageBox::No, &frame_);
   box.setDefaultButton(m.defaultButton == DefaultButton::Second ? QMessageBox::No

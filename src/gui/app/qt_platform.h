@@ -62,10 +62,11 @@ class QtPlatform : public QObject, public Platform, public WindowHooks {
   void holdTick() override;
   void releaseTick() override;
 
-  // The platform of a game played in the Qt front end, or null.
-  static QtPlatform* of(Platform& p) { return dynamic_cast<QtPlatform*>(&p); }
-
   int execHoldingTheTick(QDialog& box) override;
+
+  // The program's own warning, not the game's (no journal hears it), over the
+  // frame and held as the game's notices are; `name` is the box's object name.
+  void ownWarning(const QString& text, const QString& name);
 
  private:
   struct Hook {

@@ -1,11 +1,9 @@
 #include "app/recording.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include "app/game_app.h"
 #include "app/qt_platform.h"
-#include "base/language.h"
 #include "door/journal.h"
 #include "door/snapshot.h"
 
@@ -49,14 +47,11 @@ void Recording::checkWrites() {
   if ((!writer_->failed() && !lost_) || told_) return;
   told_ = true;
   watch_.stop();
-  // Our own notice, not the game's: it is not part of the recorded game.
-  QMessageBox box(QMessageBox::Warning, ruleText(kAppTitle),
-                  QCoreApplication::translate("Recording",
-                                              "記録ファイルに書き込めなくなったため、記録を止めまし"
-                                              "た。ゲームはこのまま続けられます。"),
-                  QMessageBox::Ok, &app_.frame);
-  box.setObjectName(QStringLiteral("hibari-recording-stopped"));
-  app_.platform.execHoldingTheTick(box);
+  app_.platform.ownWarning(
+      QCoreApplication::translate("Recording",
+                                  "記録ファイルに書き込めなくなったため、記録を止めまし"
+                                  "た。ゲームはこのまま続けられます。"),
+      QStringLiteral("hibari-recording-stopped"));
 }
 
 bool startRecording(GameApp& app, const QString& path, QString* error) {

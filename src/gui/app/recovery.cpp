@@ -56,15 +56,11 @@ void Recovery::tick() {
   if (!journal_->failed() || told_) return;
   told_ = true;
   app_.game.observers.remove(journal_.get());
-  // Our own notice, not the game's: it is not part of the game.
-  QMessageBox box(
-      QMessageBox::Warning, title(),
+  app_.platform.ownWarning(
       QCoreApplication::translate("Recovery",
                                   "中断に備えた記録を書き込めなくなったため、その記録を止め"
                                   "ました。ゲームはこのまま続けられます。"),
-      QMessageBox::Ok, &app_.frame);
-  box.setObjectName(QStringLiteral("hibari-recovery-stopped"));
-  app_.platform.execHoldingTheTick(box);
+      QStringLiteral("hibari-recovery-stopped"));
 }
 
 void Recovery::cleanEnd() {

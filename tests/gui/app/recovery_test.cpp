@@ -111,12 +111,7 @@ class RecoveryWindowTest : public ::testing::Test {
     testing::writeText(dir / "busy.hr2", testing::busyShopSave(960));
     testing::writeText(dir / "calm.hr2", calmShopSave());
   }
-  // A shop where nothing waits for a player: part-timers buy from the
-  // sellers, and the panels and features are behind it.
-  static std::string calmShopSave() {
-    return testing::busyShopSave(
-        {.visitors = 2000, .everyFeatureShown = true, .partTimerBuys = true});
-  }
+  static std::string calmShopSave() { return testing::busyShopSave(testing::calmShop()); }
   fs::path folder() const { return dir / "hibari2"; }
   ScratchDir dir;
 };
