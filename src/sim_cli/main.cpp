@@ -19,9 +19,6 @@
 #include "sim_cli/plan.h"
 #include "sim_cli/player.h"
 #include "sim_cli/virtual_clock.h"
-#include "state/game.h"
-#include "state/save_file.h"
-#include "state/startup.h"
 
 namespace hibari::sim {
 namespace {
@@ -364,8 +361,7 @@ int run(const Options& o) {
   }
 
   // Everything from here on is what a player does, through the door.
-  startUp(g);
-  dispatch(g, Input::seeded(o.seed ? *o.seed : Random::clockSeed()));
+  startProgram(g, o.seed ? *o.seed : Random::clockSeed());
   if (o.load) {
     const auto bytes = readSaveFileBytes(*o.load);
     LoadResult r = LoadResult::Unreadable;

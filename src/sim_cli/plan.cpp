@@ -4,7 +4,6 @@
 #include <map>
 #include <sstream>
 
-#include "commands/commands.h"
 #include "door/input.h"
 
 namespace hibari::sim {
@@ -181,8 +180,8 @@ void control(Game& g, Window w, std::string_view name, std::array<int, 3> values
 
 // What the player chooses in the menus and the palette for each command.
 Input commandInput(const PlanCommand& c) {
-  static constexpr std::string_view kSpeedItems[] = {"", "KOUSOKU", "fast", "midi", "osoii",
-                                                     "stopp"};
+  static constexpr std::string_view kSpeedItems[] = {"",     "KOUSOKU", "fast",
+                                                     "midi", "osoii",   "stopp"};
   switch (c.verb) {
     case PlanVerb::AddShelf:
       return Input::command("TUIKA");
@@ -285,9 +284,12 @@ void runPlanCommand(Game& g, HeadlessPlatform& platform, const PlanCommand& c,
         if (g.ui.open(Window::Form12)) control(g, Window::Form12, "Command2");  // やめる
       });
       // The media dialogs: はい or やめる.
-      drive(Window::Form17, [&] { control(g, Window::Form17, deciding ? "Command1" : "Command2"); });
-      drive(Window::Form15, [&] { control(g, Window::Form15, deciding ? "Command2" : "Command1"); });
-      drive(Window::Form18, [&] { control(g, Window::Form18, deciding ? "Command2" : "Command1"); });
+      drive(Window::Form17,
+            [&] { control(g, Window::Form17, deciding ? "Command1" : "Command2"); });
+      drive(Window::Form15,
+            [&] { control(g, Window::Form15, deciding ? "Command2" : "Command1"); });
+      drive(Window::Form18,
+            [&] { control(g, Window::Form18, deciding ? "Command2" : "Command1"); });
       break;
     case PlanVerb::Opinion:
       drive(Window::Form3, [&] {
@@ -297,7 +299,8 @@ void runPlanCommand(Game& g, HeadlessPlatform& platform, const PlanCommand& c,
       break;
     case PlanVerb::Click:
       // 追い出す or 閉じる.
-      drive(Window::Form16, [&] { control(g, Window::Form16, c.args[2] ? "Command2" : "Command1"); });
+      drive(Window::Form16,
+            [&] { control(g, Window::Form16, c.args[2] ? "Command2" : "Command1"); });
       break;
     default:
       break;

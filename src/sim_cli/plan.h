@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/advertising.h"
+#include "door/input.h"
+#include "door/readout.h"
 #include "platform/headless_platform.h"
-#include "state/game.h"
 
 namespace hibari::sim {
 

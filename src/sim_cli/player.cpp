@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "customers/purchase.h"
 #include "door/input.h"
+#include "door/readout.h"
 
 namespace hibari {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "state/game.h"
+#include "door/input.h"
 
 namespace hibari {
 

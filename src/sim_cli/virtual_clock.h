@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
+#include "door/input.h"
 #include "door/timers.h"
 #include "platform/headless_platform.h"
-#include "state/game.h"
 
 namespace hibari::sim {
 

@@ -297,6 +297,11 @@ std::optional<Window> windowNamed(std::string_view name) {
   return std::nullopt;
 }
 
+void startProgram(Game& g, std::uint64_t seed) {
+  startUp(g);
+  dispatch(g, Input::seeded(seed));
+}
+
 bool countsAsTick(const Game& g, const Input& in) {
   return in.kind == Input::Kind::Timer && in.timer == TimerId::MainTick && !g.inTick;
 }

@@ -20,8 +20,11 @@
 #include <string_view>
 
 #include "door/timers.h"
+// The game an input is applied to, and what a load or a save found.
+// IWYU pragma: begin_exports
 #include "state/game.h"
 #include "state/save_file.h"
+// IWYU pragma: end_exports
 
 namespace hibari {
 
@@ -74,6 +77,10 @@ bool dispatch(Game& g, const Input& in, LoadResult* loaded = nullptr);
 // what the clocks call. The input is fetched only when someone listens: a clock
 // fires some thirteen timers a main tick.
 bool fire(Game& g, TimerId id);
+
+// The program starts: the start-up values, then the seed through the door, so
+// that a journal begins with it.
+void startProgram(Game& g, std::uint64_t seed);
 
 // The command and control vocabulary, for readers that check a name before
 // anything runs.

@@ -12,8 +12,6 @@
 #include "dialogs/key_hold.h"
 #include "door/input.h"
 #include "platform/files.h"
-#include "state/save_file.h"
-#include "state/startup.h"
 #include "windows/information_window.h"
 #include "windows/report_windows_widget.h"
 #include "windows/store_view_widget.h"
@@ -79,9 +77,7 @@ void GameApp::endCleanly() {
 }
 
 void GameApp::start(const std::string& file) {
-  startUp(game);
-  // The seed enters as every input does, so a journal begins with it.
-  dispatch(game, Input::seeded(seed ? *seed : Random::clockSeed()));
+  startProgram(game, seed ? *seed : Random::clockSeed());
   frame.show();
   if (file.empty()) return;
   // A file that cannot be played shows its message over the title screen.

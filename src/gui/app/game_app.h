@@ -14,7 +14,7 @@
 
 #include "app/game_clock.h"
 #include "app/qt_platform.h"
-#include "state/game.h"
+#include "door/input.h"
 #include "windows/frame_window.h"
 
 namespace hibari {

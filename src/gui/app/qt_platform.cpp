@@ -12,9 +12,8 @@
 #include "base/data_files.h"
 #include "base/language.h"
 #include "dialogs/dialog_kit.h"
-#include "sim/main_tick.h"
-#include "state/format.h"
-#include "state/game.h"
+#include "door/input.h"
+#include "door/readout.h"
 #include "windows/frame_window.h"
 
 namespace hibari {

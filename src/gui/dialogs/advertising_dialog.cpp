@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 
-#include "commands/advertising.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialogs.h"
 #include "door/input.h"
+#include "door/readout.h"
 
 namespace hibari {
 

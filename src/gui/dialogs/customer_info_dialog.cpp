@@ -3,10 +3,10 @@
 
 #include <QCoreApplication>
 
-#include "customers/customer_info.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialogs.h"
 #include "door/input.h"
+#include "door/readout.h"
 
 namespace hibari {
 

@@ -14,7 +14,7 @@
 #include "base/game_options.h"
 #include "base/window_hooks.h"
 #include "dialogs/fit_texts.h"
-#include "state/game.h"
+#include "door/input.h"
 
 namespace hibari::dlg {
 

@@ -1,6 +1,6 @@
 #include "dialogs/dialogs.h"
 
-#include "state/game.h"
+#include "door/input.h"
 
 namespace hibari {
 

@@ -10,7 +10,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/wrapped_label.h"
 #include "door/input.h"
-#include "reports/magazine.h"
+#include "door/readout.h"
 
 namespace hibari {
 

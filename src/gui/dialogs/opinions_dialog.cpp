@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "commands/opinions.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialogs.h"
 #include "door/input.h"

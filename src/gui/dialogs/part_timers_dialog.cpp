@@ -5,11 +5,10 @@
 #include <array>
 #include <vector>
 
-#include "commands/part_timers.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialogs.h"
 #include "door/input.h"
-#include "state/format.h"
+#include "door/readout.h"
 
 namespace hibari {
 

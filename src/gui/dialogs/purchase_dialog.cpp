@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-#include "customers/purchase.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/key_hold.h"
 #include "door/input.h"
+#include "door/readout.h"
 
 namespace hibari {
 

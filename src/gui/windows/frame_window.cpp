@@ -21,9 +21,6 @@
 #include "dialogs/file_dialogs.h"
 #include "dialogs/fit_texts.h"
 #include "door/input.h"
-#include "state/game.h"
-#include "state/save_file.h"
-#include "state/startup.h"
 #include "windows/how_to_play_window.h"
 #include "windows/menu_commands.h"
 

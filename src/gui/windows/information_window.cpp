@@ -8,8 +8,7 @@
 
 #include "base/window_hooks.h"
 #include "door/input.h"
-#include "reports/information.h"
-#include "state/game.h"
+#include "door/readout.h"
 #include "windows/twips_qt.h"
 
 namespace hibari {

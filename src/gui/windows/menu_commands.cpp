@@ -1,7 +1,6 @@
 #include "windows/menu_commands.h"
 
 #include "door/input.h"
-#include "state/game.h"
 
 namespace hibari {
 

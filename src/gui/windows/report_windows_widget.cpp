@@ -7,10 +7,8 @@
 
 #include "base/language.h"
 #include "base/window_hooks.h"
-#include "reports/detail_sheet.h"
-#include "reports/profit_graph.h"
-#include "state/format.h"
-#include "state/game.h"
+#include "door/input.h"
+#include "door/readout.h"
 #include "windows/twips_qt.h"
 
 namespace hibari {

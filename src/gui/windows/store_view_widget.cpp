@@ -10,10 +10,8 @@
 
 #include "base/language.h"
 #include "base/window_hooks.h"
-#include "customers/customer_info.h"
 #include "door/input.h"
-#include "state/game.h"
-#include "view/milestone.h"
+#include "door/readout.h"
 
 namespace hibari {
 

@@ -6,8 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "view/compose.h"
-#include "view/draw_list.h"
+#include "door/readout.h"
 
 class QFrame;
 

@@ -7,10 +7,9 @@
 #include <QPushButton>
 
 #include "base/window_hooks.h"
-#include "commands/floors.h"
 #include "dialogs/dialog_kit.h"
 #include "door/input.h"
-#include "state/game.h"
+#include "door/readout.h"
 #include "windows/menu_commands.h"
 #include "windows/twips_qt.h"
 
