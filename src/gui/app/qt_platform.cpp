@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QSoundEffect>
 #include <QUrl>

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <algorithm>
 #include <array>
 

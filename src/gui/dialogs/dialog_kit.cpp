@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QPainter>
 #include <QPixmap>

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QFont>
-#include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>

@@ -1,6 +1,7 @@
 // Form3: what the customers say about the shop.
 
 #include <QCoreApplication>
+#include <QFrame>
 
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialogs.h"

@@ -2,6 +2,7 @@
 // settings for the floor shown).
 
 #include <QCoreApplication>
+#include <QFrame>
 #include <array>
 #include <vector>
 

@@ -1,10 +1,7 @@
 #include "windows/frame_window.h"
 
-#include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,13 +13,11 @@
 #include <algorithm>
 
 #include "base/data_files.h"
-#include "base/language.h"
 #include "base/window_hooks.h"
 #include "dialogs/file_dialogs.h"
 #include "dialogs/fit_texts.h"
 #include "door/input.h"
 #include "windows/how_to_play_window.h"
-#include "windows/menu_commands.h"
 
 namespace hibari {
 

@@ -7,7 +7,6 @@
 
 #include "base/language.h"
 #include "base/window_hooks.h"
-#include "door/input.h"
 #include "door/readout.h"
 #include "windows/twips_qt.h"
 

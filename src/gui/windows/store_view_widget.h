@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFrame>
 #include <QImage>
 #include <QWidget>
 #include <array>
