@@ -335,18 +335,19 @@ TEST_F(RunnerTest, ARecordedRunReplaysToTheSameReportAndFile) {
   const auto start = dir / "start.hr2";
   testing::writeBytes(start, testing::busyShopSave());
   testing::writeBytes(dir / "plan.txt", "5 add-shelf\n20 click 80 120 evict\n40 opinion\n");
-  RunResult played = run({"--load", start.string(), "--seed", "3", "--ticks", "2500", "--plan",
-                          (dir / "plan.txt").string(), "--purchase", "4321", "--record",
-                          (dir / "run.journal").string(), "--save", (dir / "played.hr2").string(),
-                          "--report"});
+  RunResult played =
+      run({"--load", start.string(), "--seed", "3", "--ticks", "2500", "--plan",
+           (dir / "plan.txt").string(), "--purchase", "4321", "--record",
+           (dir / "run.journal").string(), "--save", (dir / "played.hr2").string(), "--report"});
   ASSERT_EQ(played.status, 0) << played.err;
   RunResult replayed = run({"--replay", (dir / "run.journal").string(), "--save",
                             (dir / "replayed.hr2").string(), "--report"});
   ASSERT_EQ(replayed.status, 0) << replayed.err;
   EXPECT_EQ(value(replayed.out, "checkpoints"), "3");
   const size_t report = replayed.out.find("year: ");
-  EXPECT_EQ(replayed.out.substr(0, replayed.out.find("replayedTicks")) + replayed.out.substr(report),
-            played.out);
+  EXPECT_EQ(
+      replayed.out.substr(0, replayed.out.find("replayedTicks")) + replayed.out.substr(report),
+      played.out);
   EXPECT_EQ(readBytes(dir / "replayed.hr2"), readBytes(dir / "played.hr2"));
 
   const auto fifo = (dir / "fifo").string();

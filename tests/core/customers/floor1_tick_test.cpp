@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "customers/purchase.h"
-#include "sim_cli/player.h"
 #include "sim/main_tick.h"
+#include "sim_cli/player.h"
 #include "support/fixture.h"
 
 namespace hibari {

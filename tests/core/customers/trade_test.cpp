@@ -163,9 +163,9 @@ TEST_F(TradeTest, WithoutAFloor1PartTimerTheDialogOpensEvenIfFloor2HasOne) {
   s.floors[2].buyPriceFactor = 0.7;
   buyRow(8);
   EXPECT_EQ(platform.count(HeadlessPlatform::Event::Modal), 1);
-  const auto modal = std::find_if(platform.events.begin(), platform.events.end(), [](const auto& e) {
-    return e.kind == HeadlessPlatform::Event::Modal;
-  });
+  const auto modal =
+      std::find_if(platform.events.begin(), platform.events.end(),
+                   [](const auto& e) { return e.kind == HeadlessPlatform::Event::Modal; });
   ASSERT_NE(modal, platform.events.end());
   EXPECT_EQ(modal->value, static_cast<int>(Window::Form4));
   EXPECT_EQ(s.funds, kNewGameFunds);
