@@ -809,6 +809,11 @@ class Player : public QObject {
 
   void closeModal(QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      // A killed game's restore question, refused: the game starts at the title.
+      if (box->objectName() == QLatin1String("hibari-restore-question")) {
+        answeredRestore = true;
+        restoreYes = false;
+      }
       QAbstractButton* b = box->button(quitAsked_ && box->objectName().isEmpty() ? QMessageBox::Yes
                                                                                  : QMessageBox::No);
       if (!b) b = box->button(QMessageBox::Ok);
