@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -538,6 +539,15 @@ class Player : public QObject {
     QTest::mousePress(w, b, {}, at);
     if (alive) QTest::mouseRelease(alive, b, {}, at);
   }
+  // Where a player clicks an option: on its circle or its words. Past the end
+  // of a short caption the button's box takes no click (Qt's option buttons
+  // answer only there), so the middle of a wide box misses it.
+  QPoint onOption(QRadioButton* r) {
+    const int words = r->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, r) +
+                      r->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, r) +
+                      r->fontMetrics().horizontalAdvance(r->text());
+    return QPoint(pick(std::clamp(words, 1, std::max(1, r->width()))), r->height() / 2);
+  }
   void clickSomewhere(QWidget* w) {
     clickAt(w, QPoint(pick(std::max(1, w->width())), pick(std::max(1, w->height()))),
             chance(85) ? Qt::LeftButton : Qt::RightButton);
@@ -730,7 +740,7 @@ class Player : public QObject {
           std::none_of(options.begin(), options.end(), [](auto* r) { return r->isChecked(); })) {
         QRadioButton* r = options[pick(static_cast<int>(options.size()))];
         use(controlName(r));
-        clickAt(r, r->rect().center());
+        clickAt(r, onOption(r));
         return;
       }
     }
