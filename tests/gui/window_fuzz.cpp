@@ -10,6 +10,21 @@
 // then it drops the game as a kill would and starts it again on the same
 // recovery folder, answering the restore question.
 //
+// Every fourth game that is not a restore, mostly a new one, is played by a
+// shopkeeper first: at 超高速, through the same menus, palette pictures and
+// dialog controls, it takes out fire insurance, adds shelves while the funds
+// keep a reserve, hires a part-timer once it can pay one (question, notice, an
+// applicant, 決定, はい, then the settings), looks at those settings now and
+// then, cleans a dirty floor, calls the fire brigade when it can afford to,
+// lets the part-timer go when a fire has left too few shelves, advertises when
+// rich, buys what sellers bring and answers its own questions はい. Played so,
+// a new game reaches 1000 visitors in about a year and a half of game time
+// (the headless runner, deciding week by week, ten seeds: 1.2 to 1.5 years;
+// without the insurance fires ruined two games in five, with half the reserve
+// three in five). Once its shop shows the next milestone panel, or after three
+// game-years, or at a game over, it plays on as the reckless player. Its game
+// is killed and restored too, a little less often.
+//
 // Everything it does comes from the seed: `--seed N` plays the same actions,
 // games and journals on every run. After every action it checks that the game
 // is not stuck (the invariants below); each game's journal must replay to the
@@ -47,6 +62,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_app.h"
@@ -173,7 +189,24 @@ struct Figures {
   std::map<std::string, long long> events[2];
   std::map<std::string, long long> invariants;  // checks made, by invariant
   std::set<std::string> menuItems;              // every item the menus offer
+  // The shopkeeper's games, and how its building ended.
+  long long keeperGames = 0;
+  long long keeperMilestones = 0;
+  long long keeperYearsOut = 0;
+  long long keeperGameOvers = 0;
 };
+
+// The shopkeeper of a game, kept across the kills and restores of that game.
+struct Keeper {
+  bool building = false;  // it still builds; once false, the reckless player plays
+  int startMonth = -1;    // year * 12 + month when it began, -1 until its game runs
+  int startStage = 0;     // the milestone stage then: it builds up to the next panel
+  // The part-timer's settings it decides in Form6: an option of each frame.
+  int buy = 1, clean = 7, shelf = 14;
+};
+
+// How long the shopkeeper builds before it gives up on the next panel.
+constexpr int kKeeperMonths = 36;
 
 // Hears every input the game applies and counts the rules' events as the
 // record changes: a month or year closed, a milestone panel, a fire, floor 2
@@ -263,8 +296,15 @@ enum class Ending { Quit, Crash, Failed };
 class Player : public QObject {
  public:
   Player(GameApp& app, std::mt19937_64& rng, const QString& files, Figures& figures,
-         long long budget, const Options& o, Clock::time_point until)
-      : app_(app), rng_(rng), files_(files), f_(figures), budget_(budget), o_(o), until_(until) {}
+         long long budget, const Options& o, Clock::time_point until, Keeper& keeper)
+      : app_(app),
+        rng_(rng),
+        files_(files),
+        f_(figures),
+        budget_(budget),
+        o_(o),
+        until_(until),
+        keeper_(keeper) {}
 
   void begin() { post(); }
   // The game is up (startGame has returned): the player may act on the frame.
@@ -285,6 +325,21 @@ class Player : public QObject {
   const bool* lastWasTimer = nullptr;
 
  private:
+  // The shopkeeper's command under way, whose questions it answers はい.
+  enum class Task {
+    None,
+    Start,
+    Insure,
+    Brigade,
+    Shelf,
+    Clean,
+    Hire,
+    Settings,
+    Dismiss,
+    Advertise,
+    Window
+  };
+
   int pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
   bool chance(int percent) { return pick(100) < percent; }
   void use(const std::string& what) { ++f_.used[what]; }
@@ -309,7 +364,8 @@ class Player : public QObject {
     if (done_) return;
     post();
     QWidget* modal = QApplication::activeModalWidget();
-    if (!closing_ && (timeUp() || actions >= budget_)) closing_ = true;
+    // The shopkeeper's building spends none of the game's budget.
+    if (!closing_ && (timeUp() || spent_ >= budget_)) closing_ = true;
     // Before the game is up only the restore question waits for the player.
     if (!started_ && !modal) return;
     if (closing_) {
@@ -326,19 +382,22 @@ class Player : public QObject {
       return;
     }
     // The player thinks: the game runs meanwhile.
-    app_.clock.advance(span(modal != nullptr));
+    keeping_ = building();
+    app_.clock.advance(keeping_ ? keeperSpan(modal != nullptr) : span(modal != nullptr));
     if (done_) return;
     modal = QApplication::activeModalWidget();
     noteWindows(modal);
     watchDate(modal);
     if (done_) return;
+    keeping_ = building();
     ++actions;
     ++f_.actions;
+    if (!keeping_) ++spent_;
     if (maybeKill(modal)) return;
     if (modal) {
-      inModal(modal);
+      keeping_ ? keeperInModal(modal) : inModal(modal);
     } else if (started_) {
-      onTheFrame();
+      keeping_ ? keeperOnTheFrame() : onTheFrame();
     }
     if (!done_) checkInvariants();
     if (!done_) maybeKill(QApplication::activeModalWidget());
@@ -348,7 +407,8 @@ class Player : public QObject {
   // during a panel, just after an action. The recovery journal is left as
   // the disk has it.
   bool maybeKill(QWidget* modal) {
-    if (!started_ || !crashNow || !chance(1)) return false;
+    // The shopkeeper's game is killed less often, so that it gets somewhere.
+    if (!started_ || !crashNow || !(keeping_ ? pick(300) == 0 : chance(1))) return false;
     crashQuiet = modal == nullptr && app_.game.applying == 0 && lastWasTimer && !*lastWasTimer;
     crashHash = saveStateHash(app_.game);
     ++f_.crashes;
@@ -765,7 +825,275 @@ class Player : public QObject {
     clickSomewhere(w);
   }
 
-  void hold(QPushButton* button, bool mouse) {
+  // The shopkeeper: builds the shop before it plays as the rest do.
+
+  static int months(const Game& g) { return g.s.year * 12 + g.s.month; }
+
+  // Whether the shopkeeper plays this step. Its building ends when the next
+  // milestone panel comes, after its years, or at a game over.
+  bool building() {
+    if (!keeper_.building) return false;
+    const Game& g = app_.game;
+    if (!started_ || !g.ui.storeViewCreated) return true;  // the restore question, the title
+    if (keeper_.startMonth < 0) {
+      keeper_.startMonth = months(g);
+      keeper_.startStage = g.s.milestoneStage;
+    }
+    if (g.s.milestoneStage > keeper_.startStage) {
+      ++f_.keeperMilestones;
+    } else if (g.ui.gameOver) {
+      ++f_.keeperGameOvers;
+    } else if (months(g) - keeper_.startMonth >= kKeeperMonths) {
+      ++f_.keeperYearsOut;
+    } else {
+      return true;
+    }
+    keeper_.building = false;
+    return false;
+  }
+
+  // Answers at once; on the frame it lets a few days to two weeks pass at
+  // 超高速, and at a slower speed a day or two.
+  std::int64_t keeperSpan(bool inModal) {
+    if (inModal || chance(25)) return 1 + pick(40);
+    const int interval =
+        app_.game.ui.mainTickIntervalMs > 0 ? app_.game.ui.mainTickIntervalMs : 100;
+    if (interval == kSpeedIntervalsMs[1])
+      return (kTicksPerWeek / 2 + pick(kTicksPerWeek * 3 / 2)) * interval;
+    return (kTicksPerWeek / 8 + pick(kTicksPerWeek / 4)) * interval;
+  }
+
+  QWidget* paletteControl(const char* name) {
+    for (QMdiSubWindow* s : app_.frame.findChildren<QMdiSubWindow*>())
+      if (s->isVisible() && s->objectName() == QLatin1String("Form8"))
+        if (auto* w = s->findChild<QWidget*>(QString::fromLatin1(name));
+            w && w->isVisible() && w->isEnabled())
+          return w;
+    return nullptr;
+  }
+
+  // A command as the shopkeeper gives it: by its menu item, or now and then by
+  // its picture in the palette. The questions it raises are answered はい.
+  void give(Task t, const char* menuItem, const char* picture = nullptr) {
+    const Task outer = std::exchange(task_, t);
+    QWidget* image = picture ? paletteControl(picture) : nullptr;
+    if (image && chance(30)) {
+      use(controlName(image));
+      clickAt(image, image->rect().center());
+    } else if (QAction* a = item(menuItem); a && reachable(a)) {
+      use(std::string("menu ") + menuItem);
+      a->trigger();
+    }
+    task_ = outer;
+  }
+
+  // The part-timer's settings it wants: any buying price, cleaning at 20 to
+  // 60 % dirt, shelves bought from 400000 to 800000 yen of funds.
+  void drawSettings() {
+    keeper_.buy = 1 + pick(5);
+    keeper_.clean = 6 + pick(3);
+    keeper_.shelf = 13 + pick(3);
+  }
+
+  void keeperOnTheFrame() {
+    if (speedNext_ && app_.game.ui.storeViewCreated) return;  // checkInvariants picks it
+    const Game& g = app_.game;
+    if (!g.ui.storeViewCreated) {  // at the title (a restore refused): a new game
+      keeper_.startMonth = -1;
+      give(Task::Start, "NEW");
+      return;
+    }
+    // The store view runs the game; the information window starts the panels.
+    if (!g.ui.open(Window::Form1)) {
+      give(Task::Window, "main");
+      return;
+    }
+    if (!g.ui.open(Window::Form2)) {
+      give(Task::Window, "information");
+      return;
+    }
+    if (!g.ui.checked(Menu::KOUSOKU)) {
+      if (chance(70)) {
+        chooseSpeed(1);
+        return;
+      }
+    } else if (chance(2)) {  // a slower look at the shop now and then
+      chooseSpeed(2 + pick(3));
+      return;
+    }
+    if (g.s.currentFloor != 1) {  // its shop is the ground floor
+      if (QWidget* down = paletteControl("Command2")) {
+        use(controlName(down));
+        clickAt(down, down->rect().center());
+      } else {
+        give(Task::Window, "TOoL");
+      }
+      return;
+    }
+    const FloorState& f1 = g.s.floors[1];
+    const Money funds = g.s.funds;
+    // Enough for a month's rent and wage, and a seller or two.
+    const Money reserve = 350000 + (f1.partTimer != 0 ? f1.partTimerWage : 0);
+    if (f1.onFire != 0) {
+      if (funds > 5000000 + reserve) give(Task::Brigade, "YOBU", "Image31");
+      return;
+    }
+    if (g.s.fireInsured == 0 && funds > 200000) {
+      give(Task::Insure, "KASAI", "Image34");
+      return;
+    }
+    if (f1.partTimer == 0 && f1.shelfCount >= 6 && funds >= 700000) {
+      drawSettings();
+      give(Task::Hire, "ARUBAITO", "Image4");
+      return;
+    }
+    // A shop that a fire has left with too few shelves to pay its part-timer
+    // lets the part-timer go; it hires again when it can.
+    if (f1.partTimer != 0 && f1.shelfCount < 6 && funds < reserve) {
+      give(Task::Dismiss, "YAME", "Image7");
+      return;
+    }
+    const bool unset = f1.cleanLevel != keeper_.clean - 5 || f1.shelfBuyThreshold == 0;
+    if (f1.partTimer != 0 && chance(unset ? 30 : 3)) {
+      if (!unset && chance(30)) drawSettings();
+      give(Task::Settings, "ASETUP", "Image10");
+      return;
+    }
+    const int shelves = f1.partTimer != 0 && funds > 2000000 ? kMaxShelves[1] : 12;
+    if (f1.shelfCount < shelves && funds - 100000 > reserve) {
+      give(Task::Shelf, "TUIKA", "Image1");
+      return;
+    }
+    if (f1.dirt >= 3 && g.s.customers[7].active == 0 && funds - 50000 > reserve) {
+      give(Task::Clean, "SOUZI", "Image21");
+      return;
+    }
+    if (funds > 3000000 && chance(10)) {
+      // Form11's options: posters, magazine, newspaper, and television when rich.
+      static const char* const kMedia[] = {"Option4", "Option1", "Option2", "Option3"};
+      medium_ = kMedia[pick(funds > 6000000 ? 4 : 3)];
+      poster_ = chance(50) ? "Option2" : "Option3";  // 500 or 1000 posters
+      advertised_ = false;
+      give(Task::Advertise, "SENDEN", "Image16");
+    }
+    // Otherwise it watches the shop.
+  }
+
+  void keeperInModal(QWidget* modal) {
+    // A dialog that does not go as it expects is left the reckless way. (A
+    // closed dialog clears lastModal_, so a new one at its address counts anew.)
+    if (modal != lastModal_) lastModal_ = modal, modalTries_ = 0;
+    if (++modalTries_ > 12) {
+      closeModal(modal);
+      return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      QAbstractButton* b = nullptr;
+      if (box->objectName() == QLatin1String("hibari-restore-question")) {
+        answeredRestore = true;
+        restoreYes = chance(97);
+        use(restoreYes ? "restore question: はい" : "restore question: いいえ");
+        if (QAbstractButton* answer = box->button(restoreYes ? QMessageBox::Yes : QMessageBox::No))
+          answer->click();
+        return;
+      }
+      if (box->button(QMessageBox::Yes)) {
+        // Its own command's question: はい, but an applicant's wage now and
+        // then makes it think again. One it did not ask for: いいえ.
+        const bool hiring = std::exchange(confirming_, false);
+        b = box->button(task_ != Task::None && (!hiring || chance(90)) ? QMessageBox::Yes
+                                                                       : QMessageBox::No);
+      } else {
+        b = box->button(QMessageBox::Ok);
+      }
+      if (!b && !box->buttons().isEmpty()) b = box->buttons().first();
+      if (b) {
+        use("control " + dialogName(box) + "." + b->text().remove(QLatin1Char('&')).toStdString());
+        b->click();
+      }
+      return;
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      use("file dialog: cancel");
+      files->reject();
+      return;
+    }
+    auto press = [&](const char* control) {
+      auto* w = modal->findChild<QWidget*>(QString::fromLatin1(control));
+      if (!w || !w->isVisible() || !w->isEnabled()) return false;
+      use(controlName(w));
+      clickAt(w, w->rect().center());
+      return true;
+    };
+    // An option it wants, chosen unless it is already.
+    auto choose = [&](const std::string& name) {
+      auto* r = modal->findChild<QRadioButton*>(QString::fromStdString(name));
+      if (!r || r->isChecked() || !r->isVisible() || !r->isEnabled()) return false;
+      use(controlName(r));
+      clickAt(r, onOption(r));
+      return true;
+    };
+    const std::string name = modal->objectName().toStdString();
+    if (name == "Form4") {  // a seller: it buys, now and then a little below the price
+      auto* lower = modal->findChild<QPushButton*>(QStringLiteral("Command4"));
+      if (chance(20) && lower && lower->isVisible() && lower->isEnabled()) {
+        use(controlName(lower));
+        hold(lower, true, 20);
+        return;
+      }
+      press("Command1");
+    } else if (name == "Form5") {  // an applicant, then 決定 and its question
+      QList<QRadioButton*> options;
+      for (QRadioButton* r : modal->findChildren<QRadioButton*>())
+        if (r->isVisible() && r->isEnabled()) options.push_back(r);
+      const bool none =
+          std::none_of(options.begin(), options.end(), [](auto* r) { return r->isChecked(); });
+      if (!options.isEmpty() && (none || chance(15))) {
+        choose(options[pick(static_cast<int>(options.size()))]->objectName().toStdString());
+        return;
+      }
+      confirming_ = true;
+      press("Command1");
+      confirming_ = false;
+    } else if (name == "Form6") {  // its settings, a frame at a time, then 決定
+      for (int option : {keeper_.buy, keeper_.clean, keeper_.shelf})
+        if (choose("Option" + std::to_string(option))) return;
+      if (chance(5)) {  // or it thinks better of it: the close box stores nothing
+        use("key Escape in Form6");
+        QTest::keyClick(modal, Qt::Key_Escape);
+        return;
+      }
+      press("Command1");
+    } else if (name == "Form9") {  // a magazine feature: read now and then, then 閉じる
+      if (!(chance(25) && press("Command2"))) press("Command1");
+    } else if (name == "Form10") {
+      press("Label1");
+    } else if (name == "Form11") {  // its medium, 決定; 閉じる once paid
+      if (task_ == Task::Advertise && !advertised_) {
+        if (!choose(medium_)) press("Command2");
+      } else {
+        press("Command1");
+      }
+    } else if (name == "Form12") {  // posters: how many, 決定 and its question
+      if (!advertised_) {
+        if (choose(poster_)) return;
+        advertised_ = true;
+        press("Command1");
+      } else {
+        press("Command2");
+      }
+    } else if (name == "Form15" || name == "Form18") {  // はい
+      advertised_ = true;
+      press("Command2");
+    } else if (name == "Form17") {
+      advertised_ = true;
+      press("Command1");
+    } else {
+      closeModal(modal);
+    }
+  }
+
+  void hold(QPushButton* button, bool mouse, int longest = 120) {
     QPointer<QPushButton> b(button);
     const QPoint centre = button->rect().center();
     if (mouse) {
@@ -775,7 +1103,7 @@ class Player : public QObject {
       QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
       QApplication::sendEvent(button, &down);
     }
-    releaseAt_ = app_.clock.now() + 16 * (1 + pick(120));
+    releaseAt_ = app_.clock.now() + 16 * (1 + pick(longest));
     release_ = [b, mouse, centre] {
       if (!b) return;
       if (mouse) {
@@ -865,6 +1193,16 @@ class Player : public QObject {
   std::function<void()> release_;
   std::int64_t releaseAt_ = 0;
   std::set<QObject*> seenOpen_;
+  Keeper& keeper_;
+  bool keeping_ = false;  // this step is the shopkeeper's
+  long long spent_ = 0;   // actions of the budget played
+  Task task_ = Task::None;
+  const char* medium_ = "";  // the advertisement it chose: Form11's option
+  const char* poster_ = "";  // and Form12's
+  bool confirming_ = false;  // the question to come is an applicant's wage
+  QPointer<QWidget> lastModal_;
+  int modalTries_ = 0;
+  bool advertised_ = false;  // it has paid for it: Form11 may close
   bool watching_ = false;
   std::int64_t watchSince_ = 0;
   std::tuple<int, int, int> watchedDate_{};
@@ -883,6 +1221,7 @@ class Run {
   Run(const Options& o, const QString& files, const fs::path& recoveryRoot)
       : o_(o), rng_(o.seed), files_(files) {
     recovery_.root = recoveryRoot;
+    keeperTurn_ = static_cast<int>(rng_() % 4);
   }
 
   bool playOneGame(Clock::time_point until) {
@@ -924,8 +1263,19 @@ class Run {
           }
           break;
         }
+      // The shopkeeper plays every fourth game that is not a restore, from
+      // the first to the fourth as the seed says, and mostly a new one; a
+      // restored game keeps the player it had.
+      if (!restoring) {
+        keeper_ = Keeper{};
+        keeper_.building = fresh_++ % 4 == keeperTurn_;
+        if (keeper_.building) {
+          ++f_.keeperGames;
+          if (rng_() % 4 != 0) file.clear();
+        }
+      }
       const long long budget = 20 + static_cast<long long>(rng_() % 600);
-      Player player(app, rng_, files_, f_, budget, o_, until);
+      Player player(app, rng_, files_, f_, budget, o_, until, keeper_);
       player.lastWasTimer = &counter.lastWasTimer;
       player.crashNow = [this, number](const char* where) {
         // What the disk holds at the kill, for the next program.
@@ -1022,6 +1372,9 @@ class Run {
   std::mt19937_64 rng_;
   QString files_;
   RecoveryPlace recovery_;
+  Keeper keeper_;
+  int keeperTurn_ = 0;
+  int fresh_ = 0;  // games begun that were not restores
   Origin origin_ = FromNewGame;
   int number_ = 0;
   bool crashed_ = false;
@@ -1049,7 +1402,12 @@ void report(const Figures& f, double seconds, bool ok, std::uint64_t seed) {
     };
     std::printf(" %s %lld/%lld;", e, count(FromNewGame), count(FromPreparedSave));
   }
-  std::printf(" restore %lld\n  invariants checked:", f.restores);
+  std::printf(" restore %lld\n", f.restores);
+  std::printf(
+      "  shopkeeper games %lld: built until a milestone panel %lld, for its years %lld, to a game "
+      "over %lld\n",
+      f.keeperGames, f.keeperMilestones, f.keeperYearsOut, f.keeperGameOvers);
+  std::printf("  invariants checked:");
   for (const auto& [name, n] : f.invariants) std::printf(" %s %lld;", name.c_str(), n);
   std::printf("\n  used:");
   for (const auto& [name, n] : f.used) std::printf(" %s %lld;", name.c_str(), n);
