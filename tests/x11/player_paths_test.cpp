@@ -397,6 +397,62 @@ TEST_F(PlayerPath, AKeyHeldOnRaiseClimbsAsTheMouseDoes) {
   }
 }
 
+// Hiring a part-timer ends in the part-timer settings, which close together
+// with the hiring dialog they were opened from. The keyboard must stay with
+// the game: a player goes on with the menus' keys. When the two closed at
+// once the window manager gave the focus to no window, more often on a busy
+// machine, and the keys reached nothing until the player clicked. Hired and
+// dismissed three times by the keyboard with both cores kept busy, 設定 then
+// opens by its key each time.
+TEST_F(PlayerPath, AfterHiringAPartTimerTheKeysStillReachTheGame) {
+  Desktop& d = desktop();
+  BusyShop shop = calmShop(5);  // 停止: no seller comes in between
+  shop.partTimerBuys = false;
+  const fs::path save = writeFile("hiring.hr2", busyShopSave(shop));
+  GameSession game(d, {"--scale", "1", save.string()});
+  ASSERT_TRUE(game.frame());
+  ASSERT_TRUE(game.waitForDate([](const Date&) { return true; }, 20000ms)) << game.caption();
+  std::vector<std::unique_ptr<Child>> spinners;
+  for (int i = 0; i < 2; ++i)
+    spinners.push_back(std::make_unique<Child>(
+        std::vector<std::string>{"sh", "-c", "while :; do :; done"}, Env{}, d.home() / "spin.log"));
+  // The dialog titled `title` once it has the keyboard, then `keys` to it.
+  auto answer = [&](const std::string& title, const std::vector<std::string>& keys) {
+    const auto w = game.waitForDialog(
+        [&](const WindowInfo& w) { return w.title.find(title) != std::string::npos; }, 10000ms);
+    if (!w) return false;
+    if (!waitUntil([&] { return d.activeWindow() == w->id; }, 5000ms)) d.focus(*w);
+    for (const std::string& k : keys) d.key(k);
+    return true;
+  };
+  const std::string nameless = "\u200B";  // the boxes of this command have no caption
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    game.menuKeys({"alt+k", "a"});  // 行動 → アルバイトを募集
+    ASSERT_TRUE(answer("アルバイト募集", {"y"}));
+    ASSERT_TRUE(answer(nameless, {"Return"}));  // ３人来ました。
+    const auto hiring =
+        game.waitForDialog([](const WindowInfo& w) { return w.title == "アルバイト"; }, 10000ms);
+    ASSERT_TRUE(hiring);
+    game.clickIn(*hiring, 60, 38, 1);  // the first applicant
+    pause(300ms);
+    d.key("Return");                                    // 決定
+    ASSERT_TRUE(answer(nameless, {"y"}));               // 月…円で雇います。
+    ASSERT_TRUE(answer("アルバイト設定", {"Return"}));  // 決定, as it stands
+    ASSERT_TRUE(waitUntil([&] { return game.dialogs().empty(); }, 10000ms));
+    pause(500ms);
+    d.key("alt+" + game.keys().settings);
+    EXPECT_TRUE(waitUntil([&] { return !d.popupMenus().empty(); }, 3000ms))
+        << "設定 did not open by its key after hiring";
+    for (int i = 0; i < 3 && !d.popupMenus().empty(); ++i) d.key("Escape");
+    ASSERT_TRUE(waitUntil([&] { return d.popupMenus().empty(); }, 3000ms));
+    if (d.activeWindow() != game.frame()->id) d.focus(*game.frame());
+    game.menuKeys({"alt+k", "y", "Return"});  // 行動 → アルバイト解雇 (Y is 消防車 too)
+    ASSERT_TRUE(answer(nameless, {"y"}));     // アルバイトを辞めさせます。
+    ASSERT_TRUE(waitUntil([&] { return game.dialogs().empty(); }, 10000ms));
+  }
+}
+
 // A window of the game's that the player closes: a magazine feature by its
 // 閉じる, a seller by 決定.
 bool closeGameDialog(Desktop& d, GameSession& game, const WindowInfo& w, int scale) {

@@ -1,5 +1,6 @@
 #include "windows/frame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -91,6 +92,7 @@ FrameWindow::FrameWindow() : area_(new FrameArea(this)) {
     move(r.x() + std::max(0, (r.width() - width()) / 2),
          r.y() + std::max(0, (r.height() - height()) / 2));
   }
+  qApp->installEventFilter(this);
 }
 
 FrameWindow::~FrameWindow() {
@@ -367,6 +369,25 @@ void FrameWindow::setBackgroundShown(bool shown) {
   QImage picture;
   if (shown) picture.load(dataFilePath(QStringLiteral("Title1.rle")));
   area_->setPicture(picture);
+}
+
+// A dialog the player was using that closes hands the keyboard on. The window
+// manager gives it to the window the dialog was opened from, but when that one
+// closes at once as well (the hiring dialog after the part-timer settings it
+// opened) the focus went to no window at all, and keys reached nothing until
+// the player clicked. The modal window left, or else the frame, takes it.
+bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->isWindow() && w->windowType() == Qt::Dialog && w->windowHandle() &&
+        QGuiApplication::focusWindow() == w->windowHandle())
+      QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || isMinimized()) return;
+        QWidget* next = QApplication::activeModalWidget();
+        (next ? next : this)->activateWindow();
+      });
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

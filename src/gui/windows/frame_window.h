@@ -52,6 +52,7 @@ class FrameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QAction* addItem(QMenu* menu, const char* name, const QString& caption, Menu id = Menu::Count);
