@@ -765,14 +765,22 @@ class Player : public QObject {
     if (d->isVisible()) d->reject();
   }
 
+  static bool isRestoreQuestion(const QMessageBox* box) {
+    return box->objectName() == QLatin1String("hibari-restore-question");
+  }
+
+  // A killed game's restore question: はい restores it, いいえ starts at the title.
+  void answerRestore(QMessageBox* box, bool yes) {
+    answeredRestore = true;
+    restoreYes = yes;
+    use(yes ? "restore question: はい" : "restore question: いいえ");
+    if (QAbstractButton* b = box->button(yes ? QMessageBox::Yes : QMessageBox::No)) b->click();
+  }
+
   void inModal(QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      if (box->objectName() == QLatin1String("hibari-restore-question")) {
-        answeredRestore = true;
-        restoreYes = chance(85);
-        use(restoreYes ? "restore question: はい" : "restore question: いいえ");
-        if (QAbstractButton* b = box->button(restoreYes ? QMessageBox::Yes : QMessageBox::No))
-          b->click();
+      if (isRestoreQuestion(box)) {
+        answerRestore(box, chance(85));
         return;
       }
       const QList<QAbstractButton*> buttons = box->buttons();
@@ -989,12 +997,8 @@ class Player : public QObject {
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       QAbstractButton* b = nullptr;
-      if (box->objectName() == QLatin1String("hibari-restore-question")) {
-        answeredRestore = true;
-        restoreYes = chance(97);
-        use(restoreYes ? "restore question: はい" : "restore question: いいえ");
-        if (QAbstractButton* answer = box->button(restoreYes ? QMessageBox::Yes : QMessageBox::No))
-          answer->click();
+      if (isRestoreQuestion(box)) {
+        answerRestore(box, chance(97));
         return;
       }
       if (box->button(QMessageBox::Yes)) {
@@ -1148,9 +1152,9 @@ class Player : public QObject {
   void closeModal(QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       // A killed game's restore question, refused: the game starts at the title.
-      if (box->objectName() == QLatin1String("hibari-restore-question")) {
-        answeredRestore = true;
-        restoreYes = false;
+      if (isRestoreQuestion(box)) {
+        answerRestore(box, false);
+        return;
       }
       QAbstractButton* b = box->button(quitAsked_ && box->objectName().isEmpty() ? QMessageBox::Yes
                                                                                  : QMessageBox::No);
